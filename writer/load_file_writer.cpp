@@ -1,0 +1,249 @@
+#include "writer/load_file_writer.h"
+
+#include "writer/code_page.h"
+#include "writer/crc.h"
+#include "writer/load_file_layouts.h"
+#include "writer/load_part_number.h"
+
+#include <QFile>
+#include <filesystem>
+#include <new>
+#include <optional>
+#include <vector>
+
+namespace quarnel {
+
+namespace {
+
+std::filesystem::path Fs_Path(const QString& path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+// The outputs of one call under their temporary names. Whatever is not
+// committed is removed when the set goes out of scope.
+class Pending_Outputs {
+public:
+    ~Pending_Outputs()
+    {
+        for (const Output& o : outputs_)
+            QFile::remove(o.temporary);
+    }
+
+    // The temporary name of a final name, remembered for commit or removal.
+    QString Add(const QString& final_path)
+    {
+        outputs_.push_back({final_path + QString::fromLatin1(TEMPORARY_SUFFIX), final_path});
+        return outputs_.back().temporary;
+    }
+
+    // Renames every temporary file to its final name. On a failure the
+    // outputs renamed so far are removed again; answers the final path that
+    // failed, or nothing.
+    std::optional<QString> Commit()
+    {
+        std::vector<QString> done;
+        for (const Output& o : outputs_) {
+            std::error_code ec;
+            std::filesystem::rename(Fs_Path(o.temporary), Fs_Path(o.final_path), ec);
+            if (ec) {
+                for (const QString& f : done)
+                    QFile::remove(f);
+                return o.final_path;
+            }
+            done.push_back(o.final_path);
+        }
+        outputs_.clear();
+        return std::nullopt;
+    }
+
+private:
+    struct Output {
+        QString temporary;
+        QString final_path;
+    };
+    std::vector<Output> outputs_;
+};
+
+bool Write_New(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+bool Append(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Append) && f.write(bytes) == bytes.size();
+}
+
+// Opens for update without truncating and writes bytes at offset.
+bool Patch(const QString& path, qint64 offset, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadWrite) && f.seek(offset) && f.write(bytes) == bytes.size();
+}
+
+// The given ranges of a file, concatenated; nothing when it cannot be read.
+std::optional<QByteArray> Read_Ranges(const QString& path, std::span<const Byte_Range> ranges)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray out;
+    for (const Byte_Range& r : ranges) {
+        if (!f.seek(r.offset))
+            return std::nullopt;
+        const QByteArray piece = f.read(r.length);
+        if (piece.size() != r.length)
+            return std::nullopt;
+        out += piece;
+    }
+    return out;
+}
+
+enum class Read_Failure { None, Open, Memory };
+
+// A whole file; the failure says why there is none.
+std::optional<QByteArray> Read_Whole(const QString& path, Read_Failure* failure)
+{
+    *failure = Read_Failure::None;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *failure = Read_Failure::Open;
+        return std::nullopt;
+    }
+    try {
+        QByteArray bytes = f.readAll();
+        if (bytes.size() != f.size()) {
+            *failure = Read_Failure::Open;
+            return std::nullopt;
+        }
+        return bytes;
+    } catch (const std::bad_alloc&) {
+        *failure = Read_Failure::Memory;
+        return std::nullopt;
+    }
+}
+
+QByteArray U16(std::uint16_t v)
+{
+    QByteArray b(2, '\0');
+    Put_Number(b, 0, 2, v);
+    return b;
+}
+
+QByteArray U32(std::uint32_t v)
+{
+    QByteArray b(4, '\0');
+    Put_Number(b, 0, 4, v);
+    return b;
+}
+
+} // namespace
+
+QString Write_777_Files(const Upload_Parameters& p, const Step_Reporter& step)
+{
+    const auto report = [&step](const char* text) {
+        if (step)
+            step(QString::fromLatin1(text));
+    };
+
+    report("Assembling the file names");
+    const QByteArray base_ansi = File_Base_Name(p.part_number_base);
+    const QString base = From_Ansi(base_ansi);
+    const QString folder = p.ort_file_path_unicode;
+    const QString text_path = folder + base + QStringLiteral(".TXT");
+    const QString image_path = folder + base + QStringLiteral(".001");
+    Pending_Outputs outputs;
+    const QString non_load = outputs.Add(folder + QStringLiteral("NON_LOAD.CRC"));
+    const QString disk_dir = outputs.Add(folder + QStringLiteral("DISK.DIR"));
+    const QString header = outputs.Add(folder + base + QStringLiteral(".HDR"));
+    const QString config = outputs.Add(folder + QStringLiteral("CONFIG.LDR"));
+
+    Load_File_Values v;
+    v.base_name = base_ansi;
+    v.diskette_part_number = p.diskette_part_number;
+    v.load_part_number = p.load_part_number;
+    v.data_file_part_number = p.data_file_part_number;
+
+    report("Creating the NON_LOAD.CRC file");
+    const QByteArray non_load_bytes = Build_Record(Non_Load_Layout(), NON_LOAD_SIZE, v);
+    if (!Write_New(non_load, non_load_bytes.left(NON_LOAD_CRC_OFFSET)))
+        return QStringLiteral("Error writing NON_LOAD.CRC!");
+
+    report("Calculating the text file 16-bit CRC");
+    Read_Failure failure;
+    const auto text = Read_Whole(text_path, &failure);
+    if (!text)
+        return failure == Read_Failure::Memory ? QStringLiteral("Error Allocating Text CRC Buffer!")
+                                               : QStringLiteral("Error reading %1.TXT file!").arg(base);
+    v.text_crc16 = Crc16_Of(*text);
+
+    report("Placing the CRC into the NON_LOAD.CRC file");
+    if (!Append(non_load, U16(v.text_crc16)))
+        return QStringLiteral("Error writing NON_LOAD.CRC!");
+
+    report("Calculating the ORT file 16-bit CRC");
+    const auto image = Read_Whole(image_path, &failure);
+    if (!image)
+        return failure == Read_Failure::Memory ? QStringLiteral("Error Allocating CRC Buffer!")
+                                               : QStringLiteral("Error calculating length of ORT file!");
+    const auto words = (static_cast<std::uint64_t>(image->size()) + 1) / 2;
+    if (words > MAX_IMAGE_WORDS)
+        return QStringLiteral("Error calculating length of ORT file!");
+    v.image_words = static_cast<std::uint32_t>(words);
+    v.image_crc16 = Crc16_Of(*image);
+
+    report("Writing the DISK.DIR file");
+    if (!Write_New(disk_dir, Build_Record(Disk_Dir_Layout(), DISK_DIR_SIZE, v)))
+        return QStringLiteral("Error writing DISK.DIR!");
+
+    report("Performing 16-bit CRC on DISK.DIR file");
+    const Crc_Field dir_crc = Disk_Dir_Crc16();
+    const auto dir_ranges = Read_Ranges(disk_dir, dir_crc.ranges);
+    if (!dir_ranges)
+        return QStringLiteral("Error opening DISK.DIR file for read.!");
+
+    report("Inserting CRC into DISK.DIR file");
+    if (!Patch(disk_dir, dir_crc.offset, U16(Crc16_Of(*dir_ranges))))
+        return QStringLiteral("Error writing DISK.DIR!");
+
+    report("Creating the header file");
+    if (!Write_New(header, Build_Record(Header_Layout(), HEADER_SIZE, v)))
+        return QStringLiteral("Error writing %1.HDR file!").arg(base);
+
+    report("Calculating the header file 16-bit CRC");
+    const Crc_Field hdr_crc16 = Header_Crc16();
+    const auto hdr_ranges = Read_Ranges(header, hdr_crc16.ranges);
+    if (!hdr_ranges)
+        return QStringLiteral("Error reading %1.HDR file for CRC computation!").arg(base);
+
+    report("Inserting header file CRC into header file");
+    if (!Patch(header, hdr_crc16.offset, U16(Crc16_Of(*hdr_ranges))))
+        return QStringLiteral("Error writing CRC to %1.HDR file!").arg(base);
+
+    report("Writing CONFIG.LDR file");
+    if (!Write_New(config, Build_Config_Ldr(p.file_mode, base_ansi)))
+        return QStringLiteral("Error appending codes to CONFIG.LDR file!");
+
+    report("Calculating 32-bit CRC for all loadable files");
+    const Crc_Field hdr_crc32 = Header_Crc32();
+    const auto hdr32_ranges = Read_Ranges(header, hdr_crc32.ranges);
+    if (!hdr32_ranges)
+        return QStringLiteral("Error reading %1.HDR file!").arg(base);
+    const auto image_again = Read_Whole(image_path, &failure);
+    if (!image_again)
+        return QStringLiteral("Error reading %1.001 file!").arg(base);
+    const std::uint32_t crc32 = ~crc32Update(*image_again, crc32Update(*hdr32_ranges, CRC32_START));
+
+    report("Inserting 32-bit CRC into header file");
+    if (!Patch(header, hdr_crc32.offset, U32(crc32)))
+        return QStringLiteral("Error writing 32-Bit CRC to %1.HDR file!").arg(base);
+
+    if (const auto failed = outputs.Commit())
+        return QStringLiteral("Error writing %1!").arg(failed->mid(folder.size()));
+    return QString();
+}
+
+} // namespace quarnel
