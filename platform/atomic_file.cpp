@@ -2,9 +2,7 @@
 
 #include "platform/atomic_file_journal.h"
 #include "platform/temporary_names.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "platform/write_target.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -16,21 +14,6 @@ namespace platform {
 namespace {
 
 constexpr mode_t NEW_FILE_MODE = 0666; // less the process's umask
-constexpr mode_t ANY_WRITE = S_IWUSR | S_IWGRP | S_IWOTH;
-
-// Whether the native target, in the state old, may be replaced.
-File_Write_Result Check_Existing(const QByteArray& target, const struct stat& old)
-{
-    if (S_ISDIR(old.st_mode))
-        return {File_Write_Step::Not_Writable, EISDIR};
-    // A read-only file is refused rather than replaced behind its back, also
-    // where the process's privileges would let it write.
-    if (::access(target.constData(), W_OK) != 0)
-        return {File_Write_Step::Not_Writable, errno};
-    if ((old.st_mode & ANY_WRITE) == 0)
-        return {File_Write_Step::Not_Writable, EACCES};
-    return {};
-}
 
 // Whether the native target may be replaced; a missing one may be created.
 File_Write_Result Check_Native(const QByteArray& target)
@@ -57,14 +40,6 @@ bool No_Unnamed_Files(int error)
 
 } // namespace
 
-QByteArray Native_Target(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.isSymLink() && info.exists())
-        return QFile::encodeName(info.canonicalFilePath());
-    return QFile::encodeName(path);
-}
-
 bool File_Write_Result::Disk_Full() const
 {
 #ifdef EDQUOT
@@ -81,8 +56,6 @@ bool File_Write_Result::Permission_Refused() const
 
 bool File_Write_Result::Folder_Missing() const { return Error == ENOENT || Error == ENOTDIR; }
 
-File_Write_Result Check_Replaceable(const QString& path) { return Check_Native(Native_Target(path)); }
-
 Atomic_File::Atomic_File(const QString& path) : path_(path) {}
 
 Atomic_File::~Atomic_File() { Discard(); }
@@ -92,7 +65,8 @@ File_Write_Result Atomic_File::Open()
     Discard();
     if (path_.isEmpty())
         return Fail(File_Write_Step::Open, ENOENT);
-    target_ = Native_Target(path_);
+    if (const File_Write_Result resolved = Resolve_Target(path_, target_); !resolved.Ok())
+        return Fail(resolved.Step, resolved.Error);
     folder_ = Folder_Of(target_);
     struct stat old {};
     const bool exists = ::stat(target_.constData(), &old) == 0;
@@ -124,9 +98,8 @@ File_Write_Result Atomic_File::Open()
     } else {
         static_cast<void>(Lock_Temporary(fd_));
     }
-    // The replacement keeps the old file's permissions.
     if (exists && S_ISREG(old.st_mode))
-        static_cast<void>(::fchmod(fd_, old.st_mode & 07777));
+        Keep_Access(fd_, old);
     return {};
 }
 
@@ -205,13 +178,15 @@ File_Write_Result Atomic_File::Seal()
     return {};
 }
 
-File_Write_Result Atomic_File::Put_In_Place()
+File_Write_Result Atomic_File::Put_In_Place(struct stat* placed)
 {
     if (fd_ < 0 || temporary_.isEmpty())
         return Fail(File_Write_Step::Commit, EBADF);
     if (::renameat(work_.Fd(), temporary_.constData(), AT_FDCWD, target_.constData()) != 0)
         return Fail(File_Write_Step::Commit, errno);
     temporary_.clear();
+    if (placed && ::fstat(fd_, placed) != 0)
+        *placed = {};
     ::close(fd_); // flushed already: the data are on the disk
     fd_ = -1;
     work_.Close();

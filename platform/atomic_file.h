@@ -17,6 +17,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <optional>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -44,15 +45,6 @@ struct File_Write_Result {
     bool Folder_Missing() const;
 };
 
-// The native name a write to path replaces: a link's target when path is a
-// link, else path itself.
-QByteArray Native_Target(const QString& path);
-
-// Whether path may be replaced: a folder is refused with EISDIR, a read-only
-// file (one the process may not write, or one nobody may write whatever the
-// process's privileges) with EACCES or EROFS. A missing file may be created.
-File_Write_Result Check_Replaceable(const QString& path);
-
 // One replacement of a file. Open, then Write as often as needed, then
 // Commit; a replacement that is not committed leaves the target as it was.
 class Atomic_File {
@@ -71,21 +63,22 @@ public:
     std::optional<QByteArray> Read_At(qint64 offset, qint64 length) const;
     File_Write_Result Commit();
 
-    // The path given, and the native name the commit replaces (a link's
-    // target when the path is a link), known once opened.
+    // The path given, and the native name the commit replaces (where the
+    // links at the path lead, see write_target.h), known once opened.
     const QString& Path() const { return path_; }
     const QByteArray& Target() const { return target_; }
 
 private:
     friend class Atomic_File_Set;
 
-    // Whether the target may still be replaced (see Check_Replaceable).
+    // Whether the target may still be replaced (see Check_Existing).
     File_Write_Result Check_Target() const;
     // Flushes the fresh file and gives it a name of its own in the work
     // folder beside the target; the target is still untouched.
     File_Write_Result Seal();
-    // Renames the sealed file over the target.
-    File_Write_Result Put_In_Place();
+    // Renames the sealed file over the target; placed receives the file as
+    // the rename left it.
+    File_Write_Result Put_In_Place(struct stat* placed = nullptr);
     File_Write_Result Fail(File_Write_Step step, int error);
     void Discard();
 

@@ -1,9 +1,12 @@
 #include "platform/atomic_file_journal.h"
 
+#include "platform/write_target.h"
+
 #include <QByteArrayList>
 #include <QSet>
 
 #include <cerrno>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,16 +16,15 @@ namespace platform {
 
 namespace {
 
-constexpr char HEADER[] = "merivane replacement journal 2";
-constexpr char WRITER[] = "pid";
-constexpr char FOOTER[] = "end";
-constexpr char PLACED[] = "placed";
 constexpr int COPY_CHUNK = 65536;
 // A journal lists a handful of files; anything longer is none of ours.
 constexpr qsizetype MAX_JOURNAL = 1 << 20;
-constexpr mode_t ANY_ACCESS = 07777;
+// Where a kill came between a rename and the record of the change time it
+// gave the file, that change time lies this close to the clock recorded just
+// before the rename.
+constexpr qlonglong RENAME_WINDOW_NS = 1000000000LL;
 
-using Entry = Replacement_Journal::Entry;
+using Entry = Journal_Entry;
 using Outer = Replacement_Journal::Outer;
 
 // The errors by which link() tells that the file system or the file allows
@@ -101,8 +103,8 @@ int Copy_File(int in, const struct stat& info, int work_fd, const QByteArray& co
             break;
         at += got;
     }
-    if (!error && ::fchmod(out, info.st_mode & ANY_ACCESS) != 0)
-        error = errno;
+    if (!error)
+        Keep_Access(out, info);
     if (!error && ::fsync(out) != 0 && errno != EINVAL)
         error = errno;
     ::close(out);
@@ -111,149 +113,56 @@ int Copy_File(int in, const struct stat& info, int work_fd, const QByteArray& co
     return error;
 }
 
-// Keeps the file or link target (described by info) under the name backup
-// of the work folder; 0 or the errno. Nothing else is ever opened: a FIFO,
-// a device or a socket is refused.
-int Keep_Backup(const QByteArray& target, const struct stat& info, int work_fd,
-                const QByteArray& backup)
+// Keeps what the native target holds, a regular file or a link, under
+// entry's backup name in the work folder: a second name of it, or a copy
+// where the file system has none. entry receives whether it held anything,
+// and what. 0 or the errno; EINVAL for anything but a file or a link (a
+// FIFO, a device or a socket is never opened).
+int Keep_Backup(const QByteArray& target, int work_fd, Entry& entry)
 {
-    if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode))
-        return EINVAL;
-    if (::linkat(AT_FDCWD, target.constData(), work_fd, backup.constData(), 0) == 0)
+    const QByteArray& backup = entry.Backup;
+    // The second name first: what it names is what the target held at that
+    // moment, whatever another writer renamed there just before.
+    if (::linkat(AT_FDCWD, target.constData(), work_fd, backup.constData(), 0) == 0) {
+        struct stat kept {};
+        const int error = ::fstatat(work_fd, backup.constData(), &kept, AT_SYMLINK_NOFOLLOW) != 0 ? errno
+                          : S_ISREG(kept.st_mode) || S_ISLNK(kept.st_mode)                      ? 0
+                                                                                                : EINVAL;
+        if (error) {
+            ::unlinkat(work_fd, backup.constData(), 0);
+            return error;
+        }
+        entry.Had_File = true;
+        entry.Original = entry.Kept = File_Stamp::Of(kept);
         return 0;
-    if (!Links_Unsupported(errno) || !S_ISREG(info.st_mode))
-        return errno;
+    }
+    const int link_error = errno;
+    if (link_error == ENOENT)
+        return 0; // it held nothing
+    if (!Links_Unsupported(link_error))
+        return link_error;
     const int in = ::open(target.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (in < 0)
-        return errno;
+        return errno == ENOENT ? 0 : errno == ELOOP ? link_error : errno;
     struct stat opened {};
-    int error = ::fstat(in, &opened) != 0 ? errno : 0;
-    // Only the very file that was looked at is copied.
-    if (!error && (!S_ISREG(opened.st_mode) || opened.st_dev != info.st_dev ||
-                   opened.st_ino != info.st_ino))
-        error = EINVAL;
+    int error = ::fstat(in, &opened) != 0 ? errno : S_ISREG(opened.st_mode) ? 0 : EINVAL;
     if (!error)
         error = Copy_File(in, opened, work_fd, backup);
     ::close(in);
-    return error;
-}
-
-QByteArray Backup_Name(const QByteArray& journal, std::size_t index)
-{
-    return journal + '.' + QByteArray::number(static_cast<qulonglong>(index));
+    struct stat kept {};
+    if (!error && ::fstatat(work_fd, backup.constData(), &kept, AT_SYMLINK_NOFOLLOW) != 0) {
+        error = errno;
+        ::unlinkat(work_fd, backup.constData(), 0);
+    }
+    if (error)
+        return error;
+    entry.Had_File = true;
+    entry.Original = File_Stamp::Of(opened);
+    entry.Kept = File_Stamp::Of(kept);
+    return 0;
 }
 
 QByteArray Name_Of(const QByteArray& target) { return target.mid(target.lastIndexOf('/') + 1); }
-
-QByteArray Stamp_Text(const File_Stamp& stamp)
-{
-    return QByteArray::number(stamp.Device) + ' ' + QByteArray::number(stamp.Inode) + ' ' +
-           QByteArray::number(stamp.Size) + ' ' + QByteArray::number(stamp.Seconds) + ' ' +
-           QByteArray::number(stamp.Nanoseconds);
-}
-
-constexpr int STAMP_FIELDS = 5;
-
-bool Read_Stamp(const QByteArrayList& fields, qsizetype at, File_Stamp& stamp)
-{
-    bool ok[STAMP_FIELDS] = {};
-    stamp.Device = fields[at].toULongLong(&ok[0]);
-    stamp.Inode = fields[at + 1].toULongLong(&ok[1]);
-    stamp.Size = fields[at + 2].toLongLong(&ok[2]);
-    stamp.Seconds = fields[at + 3].toLongLong(&ok[3]);
-    stamp.Nanoseconds = fields[at + 4].toLongLong(&ok[4]);
-    return ok[0] && ok[1] && ok[2] && ok[3] && ok[4];
-}
-
-QByteArray Journal_Text(const std::vector<Entry>& entries)
-{
-    QByteArray text = QByteArray(HEADER) + '\n' + WRITER + ' ' + QByteArray::number(::getpid()) + '\n';
-    for (const Entry& entry : entries) {
-        text += (entry.Had_File ? "1 " : "0 ") + Stamp_Text(entry.Original) + ' ' +
-                Stamp_Text(entry.Kept) + ' ' + entry.Name.toPercentEncoding() + '\n';
-    }
-    return text + FOOTER + '\n';
-}
-
-QByteArray Placed_Line(std::size_t index, const File_Stamp& fresh)
-{
-    return QByteArray(PLACED) + ' ' + QByteArray::number(static_cast<qulonglong>(index)) + ' ' +
-           Stamp_Text(fresh) + '\n';
-}
-
-struct Parsed_Journal {
-    enum Kind {
-        Foreign,   // not a journal of this writer's: left as it is
-        Cut_Short, // its writer ended before it listed every target: none was touched
-        Complete,
-    } Kind = Foreign;
-    qlonglong Writer = 0;
-    std::vector<Entry> Entries;
-
-    static Parsed_Journal Of(enum Kind kind)
-    {
-        Parsed_Journal parsed;
-        parsed.Kind = kind;
-        return parsed;
-    }
-};
-
-// Reads a journal named journal; its backups are named after it.
-Parsed_Journal Parse_Journal(const QByteArray& text, const QByteArray& journal)
-{
-    Parsed_Journal parsed;
-    const QByteArray header = QByteArray(HEADER) + '\n';
-    if (!text.startsWith(header))
-        return Parsed_Journal::Of(header.startsWith(text) ? Parsed_Journal::Cut_Short
-                                                          : Parsed_Journal::Foreign);
-    QByteArrayList lines = text.mid(header.size()).split('\n');
-    // The last line is cut off unless it ends in a line feed.
-    lines.removeLast();
-    parsed.Kind = Parsed_Journal::Cut_Short;
-    if (lines.isEmpty())
-        return parsed;
-    const QByteArrayList writer = lines.takeFirst().split(' ');
-    bool writer_ok = false;
-    if (writer.size() == 2 && writer[0] == WRITER)
-        parsed.Writer = writer[1].toLongLong(&writer_ok);
-    if (!writer_ok)
-        return Parsed_Journal::Of(Parsed_Journal::Foreign);
-    constexpr qsizetype ENTRY_FIELDS = 2 + 2 * STAMP_FIELDS;
-    bool listed = false;
-    for (const QByteArray& line : lines) {
-        const QByteArrayList fields = line.split(' ');
-        if (!listed && line == FOOTER) {
-            listed = true;
-        } else if (!listed) {
-            // "1" or "0" (the target held a file or not), its file, its
-            // backup, its name.
-            Entry entry;
-            entry.Name = QByteArray::fromPercentEncoding(fields.value(ENTRY_FIELDS - 1));
-            entry.Backup = Backup_Name(journal, parsed.Entries.size());
-            entry.Had_File = fields[0] == "1";
-            if (fields.size() != ENTRY_FIELDS || (fields[0] != "0" && fields[0] != "1") ||
-                !Read_Stamp(fields, 1, entry.Original) ||
-                !Read_Stamp(fields, 1 + STAMP_FIELDS, entry.Kept) || entry.Name.isEmpty() ||
-                entry.Name.contains('/') || entry.Name == "." || entry.Name == "..")
-                return Parsed_Journal::Of(Parsed_Journal::Foreign);
-            parsed.Entries.push_back(entry);
-        } else {
-            // "placed", the index of the target, the file put there.
-            bool index_ok = false;
-            File_Stamp fresh;
-            const qulonglong index =
-                fields.size() == 2 + STAMP_FIELDS ? fields[1].toULongLong(&index_ok) : 0;
-            if (fields[0] != PLACED || !index_ok || index >= parsed.Entries.size() ||
-                !Read_Stamp(fields, 2, fresh))
-                return Parsed_Journal::Of(Parsed_Journal::Foreign);
-            parsed.Entries[index].Placed = true;
-            parsed.Entries[index].Fresh = fresh;
-        }
-    }
-    if (listed)
-        parsed.Kind = Parsed_Journal::Complete;
-    return parsed;
-}
 
 // The parsed journal name of the work folder, open as fd.
 Parsed_Journal Read_Journal(int fd, const QByteArray& name)
@@ -284,6 +193,27 @@ void Drop_Backup(int work_fd, const Entry& entry)
         ::unlinkat(work_fd, entry.Backup.constData(), 0);
 }
 
+// Whether the entry described by now, at entry's target, is the very file
+// the writer put there, untouched since: the user's own regular file of the
+// recorded inode, size and modification time, whose change time is the one
+// the rename gave it. A write in place with the modification time set back
+// after it, a change of owner or of permissions all move the change time,
+// and nobody can set it back.
+bool Is_Writers_File(const Entry& entry, const struct stat& now)
+{
+    if (!entry.Placed || !S_ISREG(now.st_mode) || now.st_uid != ::geteuid() ||
+        !(File_Stamp::Of(now) == entry.Fresh))
+        return false;
+    const Time_Stamp change{static_cast<qlonglong>(now.st_ctim.tv_sec),
+                            static_cast<qlonglong>(now.st_ctim.tv_nsec)};
+    if (entry.Changed)
+        return change == entry.Change;
+    // A kill between the rename and its record: the rename came right after
+    // the clock was read.
+    const qlonglong after = change.Total_Nanoseconds() - entry.Before.Total_Nanoseconds();
+    return entry.Timed && after >= -RENAME_WINDOW_NS && after <= RENAME_WINDOW_NS;
+}
+
 // Puts entry's target back where it holds what the writer put there; false
 // when that failed and may be tried again.
 bool Undo_Entry(const QByteArray& folder, int work_fd, const Entry& entry)
@@ -292,13 +222,11 @@ bool Undo_Entry(const QByteArray& folder, int work_fd, const Entry& entry)
     struct stat info {};
     const std::optional<File_Stamp> now = Stamp_At(AT_FDCWD, target, &info);
     // A target that still holds its file (or its restored copy) is as it
-    // was; one that holds anything but the writer's own file, unchanged,
+    // was; one that holds anything but the writer's own file, untouched,
     // was changed since by someone else and is left to them.
     const bool as_was = entry.Had_File && now &&
                         (now->Same_File(entry.Original) || now->Same_File(entry.Kept));
-    const bool writers_own = entry.Placed && now && *now == entry.Fresh &&
-                             S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
-    if (as_was || !writers_own) {
+    if (as_was || !now || !Is_Writers_File(entry, info)) {
         Drop_Backup(work_fd, entry);
         return true;
     }
@@ -367,6 +295,7 @@ bool Same_File(int a, int b)
 // the work folder work_fd, open for writing, added to outers.
 void Add_Outer_Journals(int work_fd, int own, std::vector<Outer>& outers)
 {
+    const QByteArray identity = Process_Identity();
     for (const QByteArray& name : Names_In(work_fd)) {
         if (!Is_Journal_Name(name))
             continue;
@@ -379,7 +308,7 @@ void Add_Outer_Journals(int work_fd, int own, std::vector<Outer>& outers)
         }
         const Parsed_Journal parsed =
             Lock_Temporary(fd) ? Parsed_Journal{} : Read_Journal(fd, name);
-        if (parsed.Kind != Parsed_Journal::Complete || parsed.Writer != ::getpid()) {
+        if (parsed.Kind != Parsed_Journal::Complete || parsed.Writer != identity) {
             ::close(fd);
             continue;
         }
@@ -390,170 +319,36 @@ void Add_Outer_Journals(int work_fd, int own, std::vector<Outer>& outers)
     }
 }
 
-// The journals of this process, other than own, in every work folder of the
-// user's in folder: a writer nested in another finds the outer one's
-// journal whether both work in the folder of the user's name or, where that
-// name is taken, each in one of a fresh name.
+// The journals of this process, other than own, in the user's work folders
+// in folder, each looked up by its name: a writer nested in another finds
+// the outer one's journal without reading the folder itself.
 std::vector<Outer> Outer_Journals(const QByteArray& folder, int own)
 {
     std::vector<Outer> outers;
-    const int folder_fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder_fd < 0)
-        return outers;
-    for (const QByteArray& name : Names_In(folder_fd)) {
-        if (!Is_Own_Work_Folder_Name(name))
+    for (int place = 0; place < WORK_FOLDER_NAMES; ++place) {
+        const int work_fd = ::open(Work_Folder_Name(folder, place).constData(),
+                                   O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (work_fd < 0)
             continue;
-        const int work_fd = ::openat(folder_fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         struct stat info {};
-        if (work_fd >= 0 && ::fstat(work_fd, &info) == 0 && Is_Own(info))
+        if (::fstat(work_fd, &info) == 0 && Is_Own(info))
             Add_Outer_Journals(work_fd, own, outers);
-        if (work_fd >= 0)
-            ::close(work_fd);
+        ::close(work_fd);
     }
-    ::close(folder_fd);
     return outers;
 }
 
-} // namespace
-
-File_Stamp File_Stamp::Of(const struct stat& info)
+Time_Stamp Clock_Now()
 {
-    return {static_cast<qulonglong>(info.st_dev), static_cast<qulonglong>(info.st_ino),
-            static_cast<qlonglong>(info.st_size), static_cast<qlonglong>(info.st_mtim.tv_sec),
-            static_cast<qlonglong>(info.st_mtim.tv_nsec)};
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return {static_cast<qlonglong>(now.tv_sec), static_cast<qlonglong>(now.tv_nsec)};
 }
 
-Replacement_Journal::Replacement_Journal() = default;
-
-Replacement_Journal::~Replacement_Journal() { Take_Back(); }
-
-File_Write_Result Replacement_Journal::Begin(const QByteArray& folder,
-                                             const std::vector<QByteArray>& targets,
-                                             qsizetype* failed)
+// Takes back every replacement in the user's work folder work, in folder,
+// whose writer ended, and clears what no writer holds.
+void Recover_Work_Folder(const QByteArray& folder, const Work_Folder& work)
 {
-    Take_Back();
-    folder_ = folder;
-    *failed = 0;
-    Recover_Folder(folder);
-    if (const int error = work_.Open(folder))
-        return {File_Write_Step::Open, error};
-    fd_ = work_.Create(Temporary_Kind::Journal, S_IRUSR | S_IWUSR, name_);
-    if (fd_ < 0) {
-        const int error = errno;
-        work_.Close();
-        return {File_Write_Step::Open, error};
-    }
-    for (const QByteArray& target : targets) {
-        *failed = static_cast<qsizetype>(entries_.size());
-        Entry entry;
-        entry.Name = Name_Of(target);
-        entry.Backup = Backup_Name(name_, entries_.size());
-        struct stat info {};
-        int error = ::lstat(target.constData(), &info) == 0 ? 0 : errno;
-        if (!error) {
-            entry.Had_File = true;
-            entry.Original = File_Stamp::Of(info);
-            error = Keep_Backup(target, info, work_.Fd(), entry.Backup);
-            if (!error) {
-                const std::optional<File_Stamp> kept = Stamp_At(work_.Fd(), entry.Backup);
-                error = kept ? 0 : errno;
-                entry.Kept = kept.value_or(File_Stamp{});
-            }
-        } else if (error == ENOENT) {
-            error = 0;
-        }
-        if (error) {
-            End(true);
-            return {error == EINVAL ? File_Write_Step::Not_Writable : File_Write_Step::Commit, error};
-        }
-        entries_.push_back(entry);
-    }
-    const QByteArray text = Journal_Text(entries_);
-    int error = Write_All(fd_, text.constData(), text.size(), 0);
-    if (!error && ::fdatasync(fd_) != 0 && errno != EINVAL)
-        error = errno;
-    if (error) {
-        End(true);
-        return {File_Write_Step::Write, error};
-    }
-    recorded_ = true;
-    outers_ = Outer_Journals(folder_, fd_);
-    return {};
-}
-
-File_Write_Result Replacement_Journal::Placing(const QByteArray& target, const struct stat& fresh)
-{
-    const File_Stamp stamp = File_Stamp::Of(fresh);
-    const QByteArray name = Name_Of(target);
-    if (Folder_Of(target) != folder_)
-        return {};
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].Name != name)
-            continue;
-        if (const int error = Append(fd_, Placed_Line(i, stamp)))
-            return {File_Write_Step::Commit, error};
-        entries_[i].Placed = true;
-        entries_[i].Fresh = stamp;
-    }
-    for (const Outer& outer : outers_) {
-        for (std::size_t i = 0; i < outer.Names.size(); ++i) {
-            if (outer.Names[i] != name)
-                continue;
-            if (const int error = Append(outer.Fd, Placed_Line(i, stamp)))
-                return {File_Write_Step::Commit, error};
-        }
-    }
-    return {};
-}
-
-void Replacement_Journal::Keep()
-{
-    if (fd_ >= 0)
-        End(true);
-}
-
-void Replacement_Journal::Take_Back()
-{
-    if (fd_ < 0)
-        return;
-    if (!recorded_) {
-        End(true);
-        return;
-    }
-    // The journal on the disk also knows the files that writers nested in
-    // this one put in place.
-    Parsed_Journal parsed;
-    if (::lseek(fd_, 0, SEEK_SET) == 0)
-        parsed = Read_Journal(fd_, name_);
-    const std::vector<Entry>& entries =
-        parsed.Kind == Parsed_Journal::Complete ? parsed.Entries : entries_;
-    // What cannot be put back stays for the user's next writer in the folder.
-    End(Undo(folder_, work_.Fd(), entries));
-}
-
-void Replacement_Journal::End(bool remove_backups)
-{
-    if (remove_backups) {
-        // The journal goes first: from then on the targets keep what they hold.
-        ::unlinkat(work_.Fd(), name_.constData(), 0);
-        for (const Entry& entry : entries_)
-            ::unlinkat(work_.Fd(), entry.Backup.constData(), 0);
-    }
-    for (const Outer& outer : outers_)
-        ::close(outer.Fd);
-    outers_.clear();
-    ::close(fd_); // lets go of the lock
-    fd_ = -1;
-    entries_.clear();
-    recorded_ = false;
-    work_.Close();
-}
-
-void Recover_Folder(const QByteArray& folder)
-{
-    Work_Folder work;
-    if (!work.Open_Existing(folder))
-        return;
     const Work_Folder_Lock lock(work, true);
     if (!lock.Held())
         return;
@@ -598,6 +393,165 @@ void Recover_Folder(const QByteArray& folder)
                 ::unlinkat(work.Fd(), name.constData(), 0);
             ::close(fd);
         }
+    }
+}
+
+} // namespace
+
+Replacement_Journal::Replacement_Journal() = default;
+
+Replacement_Journal::~Replacement_Journal() { Take_Back(); }
+
+File_Write_Result Replacement_Journal::Begin(const QByteArray& folder,
+                                             const std::vector<QByteArray>& targets,
+                                             qsizetype* failed)
+{
+    Take_Back();
+    folder_ = folder;
+    *failed = 0;
+    if (const int error = work_.Open(folder))
+        return {File_Write_Step::Open, error};
+    if (const int error = turn_.Take(work_)) {
+        End(true);
+        return {File_Write_Step::Open, error};
+    }
+    Recover_Folder(folder);
+    fd_ = work_.Create(Temporary_Kind::Journal, S_IRUSR | S_IWUSR, name_);
+    if (fd_ < 0) {
+        const int error = errno;
+        End(true);
+        return {File_Write_Step::Open, error};
+    }
+    for (const QByteArray& target : targets) {
+        *failed = static_cast<qsizetype>(entries_.size());
+        Entry entry;
+        entry.Name = Name_Of(target);
+        entry.Backup = Backup_Name(name_, entries_.size());
+        if (const int error = Keep_Backup(target, work_.Fd(), entry)) {
+            End(true);
+            return {error == EINVAL ? File_Write_Step::Not_Writable : File_Write_Step::Commit, error};
+        }
+        entries_.push_back(entry);
+    }
+    const QByteArray text = Journal_Text(Process_Identity(), entries_);
+    int error = Write_All(fd_, text.constData(), text.size(), 0);
+    if (!error && ::fdatasync(fd_) != 0 && errno != EINVAL)
+        error = errno;
+    if (error) {
+        End(true);
+        return {File_Write_Step::Write, error};
+    }
+    recorded_ = true;
+    // Only a replacement of this process that holds the turn already can
+    // cover these targets.
+    if (turn_.Nested())
+        outers_ = Outer_Journals(folder_, fd_);
+    return {};
+}
+
+File_Write_Result Replacement_Journal::Record(const QByteArray& target,
+                                              const std::function<QByteArray(std::size_t)>& line_of,
+                                              const std::function<void(Entry&)>& mark)
+{
+    if (fd_ < 0 || Folder_Of(target) != folder_)
+        return {};
+    const QByteArray name = Name_Of(target);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].Name != name)
+            continue;
+        if (const int error = Append(fd_, line_of(i)))
+            return {File_Write_Step::Commit, error};
+        mark(entries_[i]);
+    }
+    for (const Outer& outer : outers_) {
+        for (std::size_t i = 0; i < outer.Names.size(); ++i) {
+            if (outer.Names[i] != name)
+                continue;
+            if (const int error = Append(outer.Fd, line_of(i)))
+                return {File_Write_Step::Commit, error};
+        }
+    }
+    return {};
+}
+
+File_Write_Result Replacement_Journal::Placing(const QByteArray& target, const struct stat& fresh)
+{
+    const File_Stamp stamp = File_Stamp::Of(fresh);
+    const Time_Stamp before = Clock_Now();
+    return Record(
+        target, [&](std::size_t i) { return Placed_Line(i, stamp, before); },
+        [&](Entry& entry) {
+            entry.Placed = entry.Timed = true;
+            entry.Fresh = stamp;
+            entry.Before = before;
+            entry.Changed = false;
+        });
+}
+
+File_Write_Result Replacement_Journal::Placed(const QByteArray& target, const struct stat& placed)
+{
+    const Time_Stamp change{static_cast<qlonglong>(placed.st_ctim.tv_sec),
+                            static_cast<qlonglong>(placed.st_ctim.tv_nsec)};
+    return Record(
+        target, [&](std::size_t i) { return Changed_Line(i, change); },
+        [&](Entry& entry) {
+            entry.Changed = true;
+            entry.Change = change;
+        });
+}
+
+void Replacement_Journal::Keep()
+{
+    if (fd_ >= 0)
+        End(true);
+}
+
+void Replacement_Journal::Take_Back()
+{
+    if (fd_ < 0)
+        return;
+    if (!recorded_) {
+        End(true);
+        return;
+    }
+    // The journal on the disk also knows the files that writers nested in
+    // this one put in place.
+    Parsed_Journal parsed;
+    if (::lseek(fd_, 0, SEEK_SET) == 0)
+        parsed = Read_Journal(fd_, name_);
+    const std::vector<Entry>& entries =
+        parsed.Kind == Parsed_Journal::Complete ? parsed.Entries : entries_;
+    // What cannot be put back stays for the user's next writer in the folder.
+    End(Undo(folder_, work_.Fd(), entries));
+}
+
+void Replacement_Journal::End(bool remove_backups)
+{
+    if (remove_backups && fd_ >= 0) {
+        // The journal goes first: from then on the targets keep what they hold.
+        ::unlinkat(work_.Fd(), name_.constData(), 0);
+        for (const Entry& entry : entries_)
+            ::unlinkat(work_.Fd(), entry.Backup.constData(), 0);
+    }
+    for (const Outer& outer : outers_)
+        ::close(outer.Fd);
+    outers_.clear();
+    if (fd_ >= 0)
+        ::close(fd_); // lets go of the lock
+    fd_ = -1;
+    name_.clear();
+    entries_.clear();
+    recorded_ = false;
+    turn_.Release();
+    work_.Close();
+}
+
+void Recover_Folder(const QByteArray& folder)
+{
+    for (int place = 0; place < WORK_FOLDER_NAMES; ++place) {
+        Work_Folder work;
+        if (work.Open_Existing(folder, place))
+            Recover_Work_Folder(folder, work);
     }
 }
 

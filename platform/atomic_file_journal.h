@@ -2,51 +2,45 @@
 // The record that lets the replacement of several files of one folder be
 // taken back: by the writer itself when one of its steps fails, and by the
 // user's next writer in that folder when the process ended in between (a
-// kill, a crash). Before any target is touched, every target that holds a
+// kill, a crash). Replacements of one user into one folder take turns (see
+// folder_turn.h). Before any target is touched, every target that holds a
 // file keeps it as a backup in the user's work folder (a second name of the
 // same file, or a copy where the file system has no second names), and the
 // journal, held under a lock while its writer runs, lists every target,
 // whether it held a file and which. Before a new file takes a target's
 // place, the journal records which file that is (its inode, size and
-// modification time, none of which its rename changes).
+// modification time, none of which its rename changes), and right after,
+// the change time the rename gave it. Its text is laid out in
+// journal_format.h.
 //
 // As long as the journal is there the replacement is incomplete: taking it
 // back puts each backup in its target's place and removes each target that
 // held no file, but only where the target still holds exactly the file this
-// writer put there, unchanged since. A target that holds anything else (its
-// old file, a file another program put there, nothing) is left alone, and
-// its backup is dropped. Keeping the new files removes the journal first
-// (from then on they stay) and the backups after it; a backup whose journal
-// is gone is cleared as left over.
+// writer put there, untouched since: the user's own regular file of the
+// recorded inode, size and modification time, whose change time is still
+// the one the rename gave it (where a kill came between the rename and its
+// record, one within a second of the clock recorded before the rename). A
+// target that holds anything else (its old file, a file another program put
+// there or edited in place, nothing) is left alone, and its backup is
+// dropped. Keeping the new files removes the journal first (from then on
+// they stay) and the backups after it; a backup whose journal is gone is
+// cleared as left over.
 //
 // Replacements nest: a set written while a guard of the same process covers
 // some of its targets records its new files in the guard's journal too, so
 // that the guard can take them back after a kill.
 
 #include "platform/atomic_file.h"
+#include "platform/folder_turn.h"
+#include "platform/journal_format.h"
 #include "platform/temporary_names.h"
 
 #include <QByteArray>
+#include <functional>
 #include <sys/stat.h>
 #include <vector>
 
 namespace platform {
-
-// What identifies a file and its contents, as far as a rename keeps them.
-struct File_Stamp {
-    qulonglong Device = 0;
-    qulonglong Inode = 0;
-    qlonglong Size = 0;
-    qlonglong Seconds = 0;     // of the last modification
-    qlonglong Nanoseconds = 0;
-
-    static File_Stamp Of(const struct stat& info);
-    bool Same_File(const File_Stamp& other) const
-    {
-        return Device == other.Device && Inode == other.Inode;
-    }
-    bool operator==(const File_Stamp&) const = default;
-};
 
 class Replacement_Journal {
 public:
@@ -63,22 +57,15 @@ public:
     // Records that the file described by fresh is about to take target's
     // place (here and in any journal of this process that covers target).
     File_Write_Result Placing(const QByteArray& target, const struct stat& fresh);
+    // Records the file described by placed, which has just taken target's
+    // place.
+    File_Write_Result Placed(const QByteArray& target, const struct stat& placed);
     // The targets keep what they hold now.
     void Keep();
     // Every target that holds what this writer put there holds again what
     // it held at Begin. What cannot be put back stays recorded for the
     // user's next writer in the folder.
     void Take_Back();
-
-    struct Entry {
-        QByteArray Name;     // the target's name in its folder
-        QByteArray Backup;   // the backup's name in the work folder
-        bool Had_File = false;
-        File_Stamp Original; // the file the target held
-        File_Stamp Kept;     // its backup
-        bool Placed = false;
-        File_Stamp Fresh;    // the file this writer put there
-    };
 
     // A journal of the same process that covers some of this one's targets.
     struct Outer {
@@ -87,21 +74,27 @@ public:
     };
 
 private:
+    // Appends line_of(index) to every journal of this process that lists
+    // target, marking this one's entries with mark.
+    File_Write_Result Record(const QByteArray& target,
+                             const std::function<QByteArray(std::size_t)>& line_of,
+                             const std::function<void(Journal_Entry&)>& mark);
     void End(bool remove_backups);
 
     QByteArray folder_;
     Work_Folder work_;
+    Folder_Turn turn_;
     QByteArray name_; // the journal's name in the work folder
     int fd_ = -1;     // open and locked from Begin to the end
-    std::vector<Entry> entries_;
+    std::vector<Journal_Entry> entries_;
     std::vector<Outer> outers_;
     bool recorded_ = false; // the journal lists the targets: they may change
 };
 
 // Takes back every replacement in folder whose writer (of this user) ended
-// before it was complete, and clears every file of the user's work folder
-// there that no writer holds any more. Where the folder has no work folder
-// of the user's it does nothing else.
+// before it was complete, and clears every file of the user's work folders
+// there that no writer holds any more. It looks up each name a work folder
+// of the user's may have there, and reads nothing else of the folder.
 void Recover_Folder(const QByteArray& folder);
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/atomic_file_journal.h"
 #include "platform/temporary_names.h"
+#include "platform/write_target.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -15,9 +16,17 @@ Replacement_Guard::~Replacement_Guard() { Take_Back(); }
 
 File_Write_Result Replacement_Guard::Begin(std::span<const QString> paths)
 {
+    Take_Back();
+    failed_path_.clear();
     std::vector<QByteArray> targets;
-    for (const QString& path : paths)
-        targets.push_back(Native_Target(path));
+    for (const QString& path : paths) {
+        QByteArray target;
+        if (const File_Write_Result resolved = Resolve_Target(path, target); !resolved.Ok()) {
+            failed_path_ = path;
+            return resolved;
+        }
+        targets.push_back(target);
+    }
     qsizetype failed = 0;
     const File_Write_Result result = Begin_Native(targets, &failed);
     failed_path_ = result.Ok() ? QString() : paths[failed];
@@ -64,6 +73,15 @@ File_Write_Result Replacement_Guard::Placing(const QByteArray& target, int fd)
         return {File_Write_Step::Commit, errno};
     for (const auto& journal : journals_) {
         if (const File_Write_Result recorded = journal->Placing(target, fresh); !recorded.Ok())
+            return recorded;
+    }
+    return {};
+}
+
+File_Write_Result Replacement_Guard::Placed(const QByteArray& target, const struct stat& placed)
+{
+    for (const auto& journal : journals_) {
+        if (const File_Write_Result recorded = journal->Placed(target, placed); !recorded.Ok())
             return recorded;
     }
     return {};
@@ -123,9 +141,12 @@ File_Write_Result Atomic_File_Set::Commit()
         return kept;
     }
     for (const auto& file : files_) {
+        struct stat placed {};
         File_Write_Result put = guard.Placing(file->Target(), file->fd_);
         if (put.Ok())
-            put = file->Put_In_Place();
+            put = file->Put_In_Place(&placed);
+        if (put.Ok())
+            put = guard.Placed(file->Target(), placed);
         if (!put.Ok()) {
             failed_path_ = file->Path();
             return put;

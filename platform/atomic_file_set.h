@@ -17,6 +17,7 @@
 #include <QString>
 #include <memory>
 #include <span>
+#include <sys/stat.h>
 #include <vector>
 
 namespace platform {
@@ -34,7 +35,8 @@ public:
     Replacement_Guard(const Replacement_Guard&) = delete;
     Replacement_Guard& operator=(const Replacement_Guard&) = delete;
 
-    // Starts guarding the paths (a link stands for the file it leads to).
+    // Starts guarding the paths (a link stands for the file it leads to,
+    // where it may be followed: see write_target.h).
     File_Write_Result Begin(std::span<const QString> paths);
     // The path that failed the last Begin.
     const QString& Failed_Path() const { return failed_path_; }
@@ -47,8 +49,10 @@ private:
     // Begin for native targets; failed receives the index of the one that
     // failed.
     File_Write_Result Begin_Native(const std::vector<QByteArray>& targets, qsizetype* failed);
-    // Records that the fresh file open as fd is about to take target's place.
+    // Records that the fresh file open as fd is about to take target's place,
+    // and then the file as the rename left it.
     File_Write_Result Placing(const QByteArray& target, int fd);
+    File_Write_Result Placed(const QByteArray& target, const struct stat& placed);
     void Take_Back();
 
     std::vector<std::unique_ptr<Replacement_Journal>> journals_; // one per folder

@@ -1,5 +1,7 @@
 #include "platform/temporary_names.h"
 
+#include "platform/folder_turn.h"
+
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -47,7 +49,12 @@ bool Has_Shape(const QByteArray& name, const char* prefix)
     return true;
 }
 
-QByteArray Own_Name() { return WORK_FOLDER_PREFIX + QByteArray::number(::geteuid()); }
+// The work folder's name at place in the list.
+QByteArray Own_Name(int place)
+{
+    QByteArray name = WORK_FOLDER_PREFIX + QByteArray::number(::geteuid());
+    return place == 0 ? name : name + '-' + QByteArray::number(place);
+}
 
 // Opens the folder at path if it is a real folder of the user's own, taking
 // back the write permission of others should it have them; -1 with errno
@@ -71,14 +78,6 @@ int Open_Own_Folder(const QByteArray& path)
     return fd;
 }
 
-bool Lock(int fd, int operation)
-{
-    int result = 0;
-    while ((result = ::flock(fd, operation)) != 0 && errno == EINTR) {
-    }
-    return result == 0;
-}
-
 } // namespace
 
 QByteArray In_Folder(const QByteArray& folder, const QByteArray& name)
@@ -96,20 +95,9 @@ QByteArray Folder_Of(const QByteArray& path)
     return path.left(slash);
 }
 
-QByteArray Work_Folder_Name(const QByteArray& folder) { return In_Folder(folder, Own_Name()); }
-
-bool Is_Own_Work_Folder_Name(const QByteArray& name)
+QByteArray Work_Folder_Name(const QByteArray& folder, int place)
 {
-    const QByteArray own = Own_Name();
-    if (name == own)
-        return true;
-    if (name.size() != own.size() + 1 + RANDOM_LENGTH || !name.startsWith(own + '-'))
-        return false;
-    for (qsizetype i = own.size() + 1; i < name.size(); ++i) {
-        if (!Is_Name_Letter(name[i]))
-            return false;
-    }
-    return true;
+    return In_Folder(folder, Own_Name(place));
 }
 
 bool Is_Fresh_Name(const QByteArray& name) { return Has_Shape(name, FRESH_PREFIX); }
@@ -136,7 +124,15 @@ bool Is_Own(const struct stat& info)
     return !S_ISDIR(info.st_mode) || (info.st_mode & OTHERS_WRITE) == 0;
 }
 
-bool Lock_Temporary(int fd) { return Lock(fd, LOCK_EX | LOCK_NB); }
+bool Lock_File(int fd, int operation)
+{
+    int result = 0;
+    while ((result = ::flock(fd, operation)) != 0 && errno == EINTR) {
+    }
+    return result == 0;
+}
+
+bool Lock_Temporary(int fd) { return Lock_File(fd, LOCK_EX | LOCK_NB); }
 
 Work_Folder::~Work_Folder() { Close(); }
 
@@ -144,41 +140,35 @@ int Work_Folder::Open(const QByteArray& folder)
 {
     Close();
     parent_ = folder;
-    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
-        if (::mkdir(Work_Folder_Name(folder).constData(), WORK_FOLDER_MODE) != 0 && errno != EEXIST)
-            return errno;
-        if (Open_Existing(folder))
-            return 0;
-        // ENOENT: another writer removed it the moment it was empty.
-        if (errno != ENOENT)
-            break;
-    }
-    // Not the user's own: a folder of a fresh name serves this writer alone.
-    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
-        const QByteArray name = Own_Name() + '-' + Random_Letters();
-        const QByteArray path = In_Folder(folder, name);
-        if (::mkdir(path.constData(), WORK_FOLDER_MODE) != 0) {
-            if (errno == EEXIST)
-                continue;
-            return errno;
+    for (int place = 0; place < WORK_FOLDER_NAMES; ++place) {
+        const QByteArray path = Work_Folder_Name(folder, place);
+        for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+            if (::mkdir(path.constData(), WORK_FOLDER_MODE) != 0 && errno != EEXIST)
+                return errno;
+            if (Open_Existing(folder, place)) {
+                // One that even its owner may not write into (an immutable
+                // folder) is passed over like another's.
+                if (::faccessat(fd_, ".", W_OK | X_OK, AT_EACCESS) == 0)
+                    return 0;
+                Close();
+                break;
+            }
+            // ENOENT: another writer removed it the moment it was empty.
+            if (errno != ENOENT)
+                break;
         }
-        fd_ = Open_Own_Folder(path);
-        if (fd_ < 0)
-            return errno;
-        name_ = name;
-        return 0;
     }
     return EEXIST;
 }
 
-bool Work_Folder::Open_Existing(const QByteArray& folder)
+bool Work_Folder::Open_Existing(const QByteArray& folder, int place)
 {
     Close();
     parent_ = folder;
-    fd_ = Open_Own_Folder(Work_Folder_Name(folder));
+    fd_ = Open_Own_Folder(Work_Folder_Name(folder, place));
     if (fd_ < 0)
         return false;
-    name_ = Own_Name();
+    name_ = Own_Name(place);
     return true;
 }
 
@@ -187,7 +177,7 @@ bool Work_Folder::Reopen_If_Gone(int error)
     // ENOENT from a folder that has no name any more: another writer removed
     // it the moment it was empty.
     struct stat info {};
-    if (error != ENOENT || ::fstat(fd_, &info) != 0 || info.st_nlink != 0)
+    if (error != ENOENT || fd_ < 0 || ::fstat(fd_, &info) != 0 || info.st_nlink != 0)
         return false;
     const QByteArray folder = parent_;
     return Open(folder) == 0;
@@ -251,8 +241,10 @@ void Work_Folder::Close()
     {
         const Work_Folder_Lock lock(*this, true);
         if (lock.Held() && ::fstat(fd_, &open) == 0 && ::lstat(path.constData(), &named) == 0 &&
-            open.st_dev == named.st_dev && open.st_ino == named.st_ino)
+            open.st_dev == named.st_dev && open.st_ino == named.st_ino) {
+            Drop_Idle_Turn(fd_);
             static_cast<void>(::rmdir(path.constData()));
+        }
     }
     ::close(fd_);
     fd_ = -1;
@@ -262,7 +254,7 @@ Work_Folder_Lock::Work_Folder_Lock(const Work_Folder& folder, bool exclusive)
 {
     fd_ = folder.Is_Open() ? ::openat(folder.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     if (fd_ >= 0)
-        held_ = Lock(fd_, exclusive ? LOCK_EX | LOCK_NB : LOCK_SH);
+        held_ = Lock_File(fd_, exclusive ? LOCK_EX | LOCK_NB : LOCK_SH);
 }
 
 Work_Folder_Lock::~Work_Folder_Lock()

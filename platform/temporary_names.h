@@ -1,21 +1,23 @@
 #pragma once
 // The work folder in which a replacement keeps its own files for a moment:
 // a fresh file from its naming to its rename, the backups of the files a set
-// replaces and the journal of that set. It lies inside the targets' folder
-// (the same file system, so that one rename puts a file in place) and
-// belongs to one user: ".mrv-work-" and the user's number, a real folder
+// replaces, the journal of that set and the file by which sets take turns.
+// It lies inside the targets' folder (the same file system, so that one
+// rename puts a file in place) and belongs to one user: a real folder
 // (never a link) owned by that user and writable by nobody else, made when a
 // file needs a name and removed again when it is empty. Nothing but the
 // writer's own files is ever put in it, and nothing else in it is ever
 // touched: clearing what a killed writer left there acts only on the user's
-// own regular files of the writer's names, and where there is no work folder
-// it costs one look-up.
+// own regular files of the writer's names.
 //
-// Where an entry that is not the user's own work folder stands at its name
-// (another account's folder, a plain file, a link), a save still goes ahead:
-// it makes a work folder of a fresh random name for itself (writers nested
-// in it, of the same process, find its journal there) and removes it when
-// done. What a write killed there leaves is not cleared by others.
+// Its name is ".mrv-work-" and the user's number. Where an entry that is not
+// the user's own usable work folder stands at that name (another account's
+// folder, a plain file, a link, a folder made immutable), the writer takes
+// the next of a short, fixed list of names: that name followed by "-1" up to
+// "-15". The list is fixed so that the next writer finds, by looking up each
+// name, every work folder a killed writer left, without reading the
+// targets' folder. Where every name of the list is taken, nothing is
+// written into that folder.
 //
 // The names in a work folder are short and random and always created
 // exclusively. A file in use is held under a lock; a file is locked before
@@ -34,19 +36,18 @@ enum class Temporary_Kind {
     Journal, // the record of a set of replacements: "j-" + random letters
 };
 
+// How many names a work folder may take in one folder.
+inline constexpr int WORK_FOLDER_NAMES = 16;
+
 // The folder of a native file name ("." when it has none).
 QByteArray Folder_Of(const QByteArray& path);
 
 // The native name of name in folder.
 QByteArray In_Folder(const QByteArray& folder, const QByteArray& name);
 
-// The name of the user's own work folder in folder.
-QByteArray Work_Folder_Name(const QByteArray& folder);
-
-// Whether name (a bare name in the targets' folder) is one of the user's
-// work folders: the one of the user's name, or one of a fresh name made
-// where that name was taken.
-bool Is_Own_Work_Folder_Name(const QByteArray& name);
+// The native name of the user's work folder of the given place in the list
+// (0 for the first) in folder.
+QByteArray Work_Folder_Name(const QByteArray& folder, int place = 0);
 
 // Whether name (a bare name in the work folder) is a fresh file's or a
 // journal's name, or a backup's of the journal journal ("j-..." + "." + a
@@ -58,6 +59,9 @@ bool Is_Backup_Name(const QByteArray& name, QByteArray& journal);
 // Whether the entry described by info is the user's own: owned by the
 // process's user and, for a folder, writable by nobody else.
 bool Is_Own(const struct stat& info);
+
+// flock(2), resumed after a signal; false with errno.
+bool Lock_File(int fd, int operation);
 
 // Takes the lock that marks a temporary as in use; false when another
 // holder has it.
@@ -72,13 +76,12 @@ public:
     Work_Folder(const Work_Folder&) = delete;
     Work_Folder& operator=(const Work_Folder&) = delete;
 
-    // Opens folder's work folder, making it where it is missing, or a work
-    // folder of a fresh name where its name is not the user's own; 0 or the
-    // errno.
+    // Opens folder's work folder: the first name of the list that is the
+    // user's own usable work folder, or free (then made); 0 or the errno.
     int Open(const QByteArray& folder);
-    // Opens folder's own work folder only when it is there and the user's
-    // own; false otherwise.
-    bool Open_Existing(const QByteArray& folder);
+    // Opens the work folder of the given place in the list only when it is
+    // there and the user's own; false otherwise.
+    bool Open_Existing(const QByteArray& folder, int place);
 
     bool Is_Open() const { return fd_ >= 0; }
     int Fd() const { return fd_; }
@@ -89,15 +92,15 @@ public:
     int Create(Temporary_Kind kind, mode_t mode, QByteArray& name);
     // Links the open unnamed file fd in under a fresh name; false with errno.
     bool Link(int fd, QByteArray& name);
-
-    // Closes it, removing it when nothing is left in it.
-    void Close();
-
-private:
     // Opens the folder again where error tells that another writer removed
     // it; false when that is not why or when it cannot be opened.
     bool Reopen_If_Gone(int error);
 
+    // Closes it, removing it when nothing is left in it (the file by which
+    // sets take turns too, when no writer holds or awaits it).
+    void Close();
+
+private:
     int fd_ = -1;
     QByteArray parent_; // the targets' folder
     QByteArray name_;   // the work folder's name in it

@@ -33,6 +33,21 @@ bool Fault_Here()
     return true;
 }
 
+// Set, the writer stops before its rename of this number, tells through
+// g_paused and goes on once told through g_resume.
+int g_pause_before_rename = 0;
+int g_paused = -1;
+int g_resume = -1;
+
+void Pause_Here()
+{
+    if (g_pause_before_rename <= 0 || --g_pause_before_rename != 0)
+        return;
+    char byte = 'p';
+    static_cast<void>(::write(g_paused, &byte, 1));
+    static_cast<void>(::read(g_resume, &byte, 1));
+}
+
 template <typename Function>
 Function Next(const char* name)
 {
@@ -51,6 +66,7 @@ int rename(const char* from, const char* to)
 int renameat(int from_fd, const char* from, int to_fd, const char* to)
 {
     static const auto next = Next<int (*)(int, const char*, int, const char*)>("renameat");
+    Pause_Here();
     return Fault_Here() ? -1 : next(from_fd, from, to_fd, to);
 }
 int link(const char* from, const char* to)
@@ -187,4 +203,51 @@ TEST(Atomic_File_Set, Writes_Leave_The_Users_Own_Files)
     expected.insert(users);
     expected.insert(QStringLiteral("one.cfg"), QByteArray("1"));
     EXPECT_EQ(Folder_Contents(folder), expected);
+}
+
+// Two sets of one user into one folder at once take turns: the second waits
+// while the first is putting its files in place, then puts its own, and
+// both succeed.
+TEST(Atomic_File_Set, Sets_Into_One_Folder_Take_Turns)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    for (auto file = OLD_SET.begin(); file != OLD_SET.end(); ++file)
+        Put(folder + QLatin1Char('/') + file.key(), file.value());
+    int paused[2];
+    int resume[2];
+    ASSERT_EQ(::pipe(paused), 0);
+    ASSERT_EQ(::pipe(resume), 0);
+    const auto writer = [&](const QByteArray& tag, int pause_before_rename) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            g_pause_before_rename = pause_before_rename;
+            g_paused = paused[1];
+            g_resume = resume[0];
+            std::vector<platform::File_Bytes> files = New_Set(folder);
+            for (platform::File_Bytes& file : files)
+                file.Bytes = tag;
+            ::_exit(platform::Write_Whole_Files(files, nullptr).Ok() ? 0 : 1);
+        }
+        return child;
+    };
+    // The first stops after its first file took its place.
+    const pid_t first = writer("first", 2);
+    ASSERT_GT(first, 0);
+    char byte = 0;
+    ASSERT_EQ(::read(paused[0], &byte, 1), 1);
+    const pid_t second = writer("second", 0);
+    ASSERT_GT(second, 0);
+    ::usleep(300000); // time enough for the second to finish, were it not waiting
+    ASSERT_EQ(::write(resume[1], "r", 1), 1);
+    for (const pid_t child : {first, second}) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(Folder_Contents(folder), Contents({{QStringLiteral("config.ldr"), "second"},
+                                                 {QStringLiteral("disk.cfg"), "second"},
+                                                 {QStringLiteral("disk.txt"), "second"}}));
+    for (const int fd : {paused[0], paused[1], resume[0], resume[1]})
+        ::close(fd);
 }

@@ -4,6 +4,7 @@
 // planted in the folder or in its work folder.
 #include "platform/atomic_file_set.h"
 #include "platform/temporary_names.h"
+#include "support/child_process.h"
 #include "support/folder_files.h"
 
 #include <QDir>
@@ -13,10 +14,13 @@
 
 #include <csignal>
 #include <cstdarg>
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +29,10 @@ namespace {
 
 // Set, the system refuses unnamed files, as some file systems do.
 bool g_refuse_unnamed = false;
+
+// Set, every folder that is read as a listing is recorded.
+bool g_record_listings = false;
+std::vector<std::pair<dev_t, ino_t>> g_listed;
 
 template <typename Function>
 Function Next(const char* name)
@@ -63,6 +71,22 @@ int open64(const char* path, int flags, ...)
     va_end(rest);
     return fd;
 }
+DIR* fdopendir(int fd)
+{
+    struct stat info {};
+    if (g_record_listings && ::fstat(fd, &info) == 0)
+        g_listed.emplace_back(info.st_dev, info.st_ino);
+    static const auto next = Next<DIR* (*)(int)>("fdopendir");
+    return next(fd);
+}
+DIR* opendir(const char* path)
+{
+    struct stat info {};
+    if (g_record_listings && ::stat(path, &info) == 0)
+        g_listed.emplace_back(info.st_dev, info.st_ino);
+    static const auto next = Next<DIR* (*)(const char*)>("opendir");
+    return next(path);
+}
 }
 
 namespace {
@@ -88,33 +112,8 @@ QString Own_Work_Folder(const QString& folder)
     return QFile::decodeName(platform::Work_Folder_Name(Native(folder)));
 }
 
-// Runs body in a child process, ended as a kill would end it when body
-// returns -1; the child's exit status, or -1 for a kill.
-int In_Child(const std::function<int()>& body)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int status = body();
-        if (status < 0)
-            ::raise(SIGKILL);
-        ::_exit(status);
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child)
-        return -2;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// Runs body in a child process as the user uid (group gid); root only.
-int As_User(uid_t uid, gid_t gid, const std::function<int()>& body)
-{
-    return In_Child([&] {
-        if (::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 ||
-            ::setresuid(uid, uid, uid) != 0)
-            return 99;
-        return body();
-    });
-}
+using test_support::As_User;
+using test_support::In_Child;
 
 // A disk of three files written under a guard, as the Boeing 777 upload
 // writes it, in a process that is killed before the guard keeps them.
@@ -202,7 +201,7 @@ TEST(Replacement_Recovery, A_Journal_Held_By_A_Running_Writer_Stays_Whole)
     ASSERT_EQ(::read(to_parent[0], &byte, 1), 1);
     ASSERT_EQ(byte, 'w');
     const Contents held = Folder_Contents(Own_Work_Folder(folder));
-    EXPECT_EQ(held.size(), 3); // the journal and two backups
+    EXPECT_EQ(held.size(), 4); // the journal, two backups and the turn
     Next_Save(folder);
     EXPECT_EQ(Folder_Contents(Own_Work_Folder(folder)), held);
     EXPECT_EQ(Folder_Contents(folder).value(QStringLiteral("x.cfg")), "new image");
@@ -480,4 +479,192 @@ TEST(Replacement_Recovery, A_Guard_Takes_Back_Nested_Writes_Where_The_Work_Folde
         EXPECT_EQ(Folder_Contents(folder).value(QStringLiteral("x.cfg")), "new");
     }
     EXPECT_EQ(Folder_Contents(folder), before);
+}
+
+namespace {
+
+// The journal a killed write left in the user's work folder in folder.
+QString Journal_Of(const QString& folder)
+{
+    const QString work = Own_Work_Folder(folder);
+    for (const QString& name : QDir(work).entryList(QDir::AllEntries | QDir::Hidden | QDir::System)) {
+        if (name.startsWith(QStringLiteral("j-")) && !name.contains(QLatin1Char('.')))
+            return work + QLatin1Char('/') + name;
+    }
+    return {};
+}
+
+// The old disk in folder, a disk write over it killed, and the journal it left.
+QString Killed_Over_Old_Disk(const QString& folder)
+{
+    Put_Old_Disk(folder);
+    Killed_Disk_Write(folder);
+    const QString journal = Journal_Of(folder);
+    EXPECT_FALSE(journal.isEmpty());
+    return journal;
+}
+
+bool Set_Immutable(const QString& path, bool immutable)
+{
+    const int fd = ::open(Native(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    long flags = 0;
+    bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~long(FS_IMMUTABLE_FL);
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return done;
+}
+
+} // namespace
+
+// Where something not the user's own work folder stands at its name, a
+// killed disk write and a killed single save are put right by the next save
+// as anywhere else, and no work folder is left behind.
+TEST(Replacement_Recovery, A_Killed_Write_Beside_A_Taken_Work_Folder_Name_Is_Put_Right)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    Put(Own_Work_Folder(folder), "taken"); // as any account's touch makes it
+    Put_Old_Disk(folder);
+    Killed_Disk_Write(folder);
+    // A save on a file system without unnamed files, killed before its rename.
+    ASSERT_EQ(In_Child([&] {
+                  g_refuse_unnamed = true;
+                  platform::Atomic_File file(folder + QStringLiteral("/single.cfg"));
+                  return file.Open().Ok() && file.Write("single").Ok() ? -1 : 1;
+              }),
+              -1);
+
+    Next_Save(folder);
+    Contents expected = With_Other(OLD_DISK);
+    expected.insert(QFileInfo(Own_Work_Folder(folder)).fileName(), "taken");
+    EXPECT_EQ(Folder_Contents(folder), expected);
+}
+
+// An empty work folder that even its owner may not write into (immutable)
+// is passed over.
+TEST(Replacement_Recovery, An_Immutable_Work_Folder_Does_Not_Block_Saves)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make a folder immutable";
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    const QString work = Own_Work_Folder(folder);
+    ASSERT_TRUE(QDir().mkdir(work));
+    if (!Set_Immutable(work, true))
+        GTEST_SKIP() << "the file system has no immutable folders";
+    EXPECT_TRUE(platform::Write_Whole_File(folder + QStringLiteral("/one.cfg"), "1").Ok());
+    const std::vector<platform::File_Bytes> files{{folder + QStringLiteral("/a.cfg"), "a"},
+                                                  {folder + QStringLiteral("/b.txt"), "b"}};
+    EXPECT_TRUE(platform::Write_Whole_Files(files, nullptr).Ok());
+    EXPECT_EQ(Folder_Contents(folder), Contents({{QFileInfo(work).fileName(), "<folder>"},
+                                                 {QStringLiteral("one.cfg"), "1"},
+                                                 {QStringLiteral("a.cfg"), "a"},
+                                                 {QStringLiteral("b.txt"), "b"}}));
+    ASSERT_TRUE(Set_Immutable(work, false));
+}
+
+// A placed file the user edited in place after the kill, giving back its
+// size and modification time, is the user's: the next save leaves it.
+TEST(Replacement_Recovery, An_Edit_That_Gives_Back_The_Modification_Time_Is_Kept)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    const QString image = folder + QStringLiteral("/x.cfg");
+    Put_Old_Disk(folder);
+    Killed_Disk_Write(folder);
+    ::usleep(20000); // the user comes later than the writer's last step
+    struct stat placed {};
+    ASSERT_EQ(::stat(Native(image).constData(), &placed), 0);
+    QFile file(image);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite)); // in place, as an editor that keeps the inode
+    ASSERT_EQ(file.write("NEW IMAGE"), 9);
+    file.close();
+    const struct timespec times[2] = {placed.st_atim, placed.st_mtim}; // touch -r
+    ASSERT_EQ(::utimensat(AT_FDCWD, Native(image).constData(), times, 0), 0);
+
+    Next_Save(folder);
+    EXPECT_EQ(Folder_Contents(folder).value(QStringLiteral("x.cfg")), "NEW IMAGE");
+}
+
+// A write, a disk set and a set nested in a guard look up their work
+// folders by name and read no listing of the folder they write into.
+TEST(Replacement_Recovery, A_Write_Reads_No_Listing_Of_The_Target_Folder)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    Put_Old_Disk(folder);
+    struct stat target_folder {};
+    ASSERT_EQ(::stat(Native(folder).constData(), &target_folder), 0);
+    g_listed.clear();
+    g_record_listings = true;
+    {
+        platform::Replacement_Guard guard;
+        const QStringList paths{folder + QStringLiteral("/x.cfg"), folder + QStringLiteral("/config.ldr")};
+        ASSERT_TRUE(guard.Begin(paths).Ok());
+        const std::vector<platform::File_Bytes> files{{paths[0], "new image"}, {paths[1], "new loader"}};
+        ASSERT_TRUE(platform::Write_Whole_Files(files, nullptr).Ok());
+        Next_Save(folder);
+        guard.Keep();
+    }
+    g_record_listings = false;
+    for (const auto& [device, inode] : g_listed)
+        EXPECT_FALSE(device == target_folder.st_dev && inode == target_folder.st_ino);
+    EXPECT_EQ(Folder_Contents(folder).value(QStringLiteral("config.ldr")), "new loader");
+}
+
+// The next save takes back a killed write only through the user's own
+// journal, only with the very backups it kept, and only over the very files
+// it placed: a backup replaced in the work folder is not put back, a
+// journal that is a link is not obeyed, and a placed file given to another
+// account is left to it.
+TEST(Replacement_Recovery, Recovery_Trusts_Only_Its_Own_Journals_Backups_And_Files)
+{
+    {
+        SCOPED_TRACE("a backup replaced");
+        QTemporaryDir dir;
+        const QString folder = dir.path();
+        const QString journal = Killed_Over_Old_Disk(folder);
+        Put_By_Rename(journal + QStringLiteral(".0"), "planted"); // x.cfg's
+        Next_Save(folder);
+        const Contents after = Folder_Contents(folder);
+        EXPECT_EQ(after.value(QStringLiteral("x.cfg")), "new image");
+        EXPECT_EQ(after.value(QStringLiteral("x.txt")), "old report");
+        EXPECT_FALSE(after.contains(QStringLiteral("config.ldr")));
+    }
+    {
+        SCOPED_TRACE("a journal that is a link");
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        const QString folder = dir.path();
+        const QString journal = Killed_Over_Old_Disk(folder);
+        const QString moved = outside.path() + QStringLiteral("/journal");
+        ASSERT_EQ(::rename(Native(journal).constData(), Native(moved).constData()), 0);
+        ASSERT_TRUE(QFile::link(moved, journal));
+        const Contents killed = Folder_Contents(folder);
+        Next_Save(folder);
+        EXPECT_EQ(Folder_Contents(folder), With_Other(killed));
+    }
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a file to another account";
+    {
+        SCOPED_TRACE("a placed file given to another account");
+        QTemporaryDir dir;
+        const QString folder = dir.path();
+        const QString journal = Killed_Over_Old_Disk(folder);
+        // As if the kill came between each rename and its record.
+        QFile file(journal);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray text;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (!line.isEmpty() && !line.startsWith("changed "))
+                text += line + '\n';
+        }
+        file.close();
+        Put(journal, text);
+        ASSERT_EQ(::chown(Native(folder + QStringLiteral("/config.ldr")).constData(), 4401, 4401), 0);
+        Next_Save(folder);
+        EXPECT_EQ(Folder_Contents(folder).value(QStringLiteral("config.ldr")), "new loader");
+    }
 }
