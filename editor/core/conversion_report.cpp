@@ -1,8 +1,14 @@
 #include "editor/core/conversion_report.h"
 
 #include "editor/core/text_helpers.h"
+#include "platform/write_target.h"
 
 #include <QDir>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace core {
 
@@ -85,10 +91,24 @@ void Conversion_Report::Open(std::optional<QDate> date)
     if (Open_Report() != nullptr)
         throw std::logic_error("A conversion report is already open");
 
-    file_.setFileName(path_);
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // The report lies in the start-up folder, which may be shared: a link at
+    // its name is followed only where the system's protection of links would
+    // follow it, and only to a regular file or to nothing.
+    QByteArray target;
+    const platform::File_Write_Result resolved = platform::Resolve_Target(path_, target);
+    const int fd = resolved.Ok() ? ::open(target.constData(),
+                                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666)
+                                 : -1;
+    if (fd < 0) {
+        const int error = resolved.Ok() ? errno : resolved.Error;
+        throw Conversion_Report_Error(QStringLiteral("Cannot create the conversion report ") + path_ +
+                                      QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
+    }
+    if (!file_.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         throw Conversion_Report_Error(QStringLiteral("Cannot create the conversion report ") + path_ +
                                       QStringLiteral(": ") + file_.errorString());
+    }
 
     // A failing header leaves the report closed (the file member closes it).
     for (const QString& line : Report_Header_Lines(Get_Date_Stamp(date)))

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace core;
 
@@ -133,6 +135,12 @@ TEST_F(ConversionReport, OneReportAtATimeAndOpenFailures)
     }
     EXPECT_THROW(Conversion_Report(dir_.filePath("no/such/folder/r.txt"), REPORT_DAY),
                  Conversion_Report_Error);
+    // A link at the report's name to a FIFO is refused without waiting.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir_.filePath("pipe")).constData(), 0666), 0);
+    ASSERT_TRUE(QFile::link(dir_.filePath("pipe"), dir_.filePath("linked.txt")));
+    ::alarm(10);
+    EXPECT_THROW(Conversion_Report(dir_.filePath("linked.txt"), REPORT_DAY), Conversion_Report_Error);
+    ::alarm(0);
     EXPECT_EQ(Conversion_Report::Current(), nullptr);
     EXPECT_EQ(Entries([] {}), QString());
 }
