@@ -396,7 +396,7 @@ TEST(Replacement_Recovery, A_Fifo_At_A_Target_Is_Refused_Without_Waiting)
 // save, even where the other saved in between.
 TEST(Replacement_Recovery, Two_Accounts_Share_A_Folder)
 {
-    if (::geteuid() != 0)
+    if (!test_support::May_Act_As_Others())
         GTEST_SKIP() << "needs root to act as two accounts";
     constexpr uid_t A = 4101;
     constexpr uid_t B = 4102;
@@ -646,7 +646,7 @@ TEST(Replacement_Recovery, Recovery_Trusts_Only_Its_Own_Journals_Backups_And_Fil
         Next_Save(folder);
         EXPECT_EQ(Folder_Contents(folder), With_Other(killed));
     }
-    if (::geteuid() != 0)
+    if (!test_support::May_Act_As_Others())
         GTEST_SKIP() << "needs root to give a file to another account";
     {
         SCOPED_TRACE("a placed file given to another account");

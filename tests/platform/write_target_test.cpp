@@ -89,7 +89,7 @@ TEST(Write_Target, A_Link_Leads_Only_To_A_Regular_File_Or_To_Nothing)
 // still is.
 TEST(Write_Target, Another_Accounts_Link_In_A_Shared_Folder_Is_Not_Followed)
 {
-    if (::geteuid() != 0)
+    if (!test_support::May_Act_As_Others())
         GTEST_SKIP() << "needs root to act as two accounts";
     constexpr uid_t V = 4201;
     constexpr uid_t A = 4202;
@@ -146,7 +146,7 @@ TEST(Write_Target, Another_Accounts_Link_In_A_Shared_Folder_Is_Not_Followed)
 // no longer of its group, the folder's group gets no access to it.
 TEST(Write_Target, A_Replaced_File_Keeps_Its_Group)
 {
-    if (::geteuid() != 0)
+    if (!test_support::May_Act_As_Others())
         GTEST_SKIP() << "needs root to act as another account";
     constexpr uid_t V = 4301;
     constexpr gid_t TEAM = 4300;

@@ -32,4 +32,10 @@ int As_User(uid_t uid, gid_t gid, const std::function<int()>& body, const std::v
     });
 }
 
+bool May_Act_As_Others()
+{
+    static const bool may = ::geteuid() == 0 && As_User(4000, 4000, [] { return 0; }) == 0;
+    return may;
+}
+
 } // namespace test_support

@@ -17,4 +17,8 @@ int In_Child(const std::function<int()>& body);
 // change its user).
 int As_User(uid_t uid, gid_t gid, const std::function<int()>& body, const std::vector<gid_t>& groups = {});
 
+// Whether this process may act as other accounts (root with the privilege
+// to change its user and to give files away; not so in every container).
+bool May_Act_As_Others();
+
 } // namespace test_support
