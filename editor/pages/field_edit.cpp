@@ -214,7 +214,8 @@ QString Field_Edit::Filtered_Edit(const QString& before, const QString& text, qs
 
 void Field_Edit::Put_Text(const QString& text)
 {
-    if (edit_->isReadOnly())
+    // A locked field changes by no way at all.
+    if (edit_->isReadOnly() || !edit_->isEnabled())
         return;
     edit_->setText(Filtered_Edit(edit_->text(), text, nullptr));
     edited_ = true;
@@ -412,7 +413,7 @@ void Put_Field_Text(QLineEdit* edit, const QString& text)
 {
     if (Field_Edit* field = Find_Field(edit))
         field->Put_Text(text);
-    else if (edit && !edit->isReadOnly())
+    else if (edit && !edit->isReadOnly() && edit->isEnabled())
         edit->setText(text);
 }
 

@@ -87,11 +87,13 @@ public:
     // Puts text into the field as an edit of the user's that did not come
     // through the keyboard (a screen reader's or speech input's): the
     // characters it puts in pass the field's filter, as typed ones do. A
-    // read-only field takes nothing.
+    // read-only or disabled (locked) field takes nothing.
     void Put_Text(const QString& text);
     // Whether the user (or a screen reader) changed the text since code last
     // set it or a check last corrected it.
     bool Edited() const { return edited_; }
+    // Empties the field as Clear_For_User does.
+    void Clear_For_User();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

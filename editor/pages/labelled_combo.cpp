@@ -77,7 +77,8 @@ public:
     QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
     void doAction(const QString& action) override
     {
-        if (action != showMenuAction() && action != pressAction())
+        // A locked list neither opens nor changes.
+        if ((action != showMenuAction() && action != pressAction()) || !Combo()->isEnabled())
             return;
         if (Open_View())
             Combo()->hidePopup();

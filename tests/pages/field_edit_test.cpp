@@ -138,6 +138,13 @@ TEST(FieldFilter, TextSetOverTheAccessibilityInterfaceIsFiltered)
     edit.setReadOnly(true);
     face->setText(QAccessible::Value, QStringLiteral("1"));
     EXPECT_EQ(edit.text(), "q 1C");
+    // A locked field takes nothing either, whichever way it is put in.
+    edit.setReadOnly(false);
+    edit.setEnabled(false);
+    face->setText(QAccessible::Value, QStringLiteral("1"));
+    face->editableTextInterface()->insertText(0, QStringLiteral("2"));
+    Put_Field_Text(&edit, QStringLiteral("3"));
+    EXPECT_EQ(edit.text(), "q 1C");
 }
 
 TEST(FieldFilter, TextSetByCodeIsNotAltered)

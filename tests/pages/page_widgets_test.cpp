@@ -262,3 +262,30 @@ TEST(PageWidgets, DropDownListsAreReadWithoutBuildingTheirList)
     EXPECT_EQ(face->child(0)->object(), nullptr);
     EXPECT_EQ(selected(face->child(0)), QStringList{QStringLiteral("Not Allowed")});
 }
+
+// A locked drop-down list changes by no way at all: a screen reader's open
+// action opens nothing, so no entry can be chosen.
+TEST(PageWidgets, ALockedDropDownListDoesNotOpen)
+{
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    QLabel* label = pages::Make_Label(QStringLiteral("Label_14"), QStringLiteral("Call Camp-On Duration"));
+    QComboBox* combo = pages::Make_Combo(QStringLiteral("Control_14"),
+                                         {QStringLiteral("Indefinite"), QStringLiteral("1")});
+    layout->addWidget(label);
+    layout->addWidget(combo);
+    pages::Label_Field(label, combo);
+    combo->setCurrentIndex(1);
+    combo->setEnabled(false);
+    testsupport::Activate(&window);
+
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(combo);
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->actionInterface(), nullptr);
+    for (const QString& action : face->actionInterface()->actionNames()) {
+        face->actionInterface()->doAction(action);
+        const QAbstractItemView* view = combo->findChild<QAbstractItemView*>();
+        EXPECT_FALSE(view && view->isVisible()) << action.toStdString();
+    }
+    EXPECT_EQ(combo->currentIndex(), 1);
+}
