@@ -234,7 +234,10 @@ void File_Commands::mnuOpenCmtAsciiHex_Click()
 
 void File_Commands::mnuConvert_Click()
 {
-    main_.ValidatePageControls();
+    // The conversion carries the fields' values into the new ORT: every
+    // edited field is checked first, as before a write.
+    if (!main_.Validate_Before_Writing())
+        return;
     main_.HidePages();
     if (!main_.Is_ORT_Loaded())
         return;

@@ -88,16 +88,9 @@ void Identifier_Dialog::Setup(Identifier_Kind kind)
 
 void Identifier_Dialog::OKButton_Click()
 {
-    // Every shown field is cleaned first; a bad character keeps the dialog.
-    const QList<QLineEdit*> shown =
-        b777_ ? QList<QLineEdit*>{data_pn_, disk_pn_, manuf_id_, product_id_}
-              : QList<QLineEdit*>{file_id_};
-    for (QLineEdit* edit : shown) {
-        if (pages::Validate_Field(edit)) {
-            edit->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
+    // The fields are cleaned first; a bad character keeps the dialog.
+    if (pages::Validate_Window(this))
+        return;
     const main_window::Identifier_Outcome outcome =
         b777_ ? main_window::Check_B777_Identifier(disk_pn_->text(), data_pn_->text(),
                                                    manuf_id_->text(), product_id_->text())

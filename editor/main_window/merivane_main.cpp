@@ -170,6 +170,8 @@ void MerivaneMain::Build_Central()
         Page_Frame* page = pages[i];
         page->Set_Page_Button(button);
         connect(button, &QPushButton::clicked, page, &Page_Frame::ShowMe);
+        // A check before a write that stops at a field of SDU 2 shows it.
+        connect(page, &Page_Frame::Dual_View_Wanted, this, &MerivaneMain::mnuDualSDU_Click);
         buttons->addWidget(button, static_cast<int>(i / 2), static_cast<int>(i % 2));
         page_buttons_.append(button);
     }

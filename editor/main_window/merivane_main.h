@@ -78,10 +78,11 @@ public:
 
     // Runs ValidateControls on every page; false when a field kept the focus.
     bool ValidatePageControls();
-    // What the commands that write the ORT run first: the check of every
-    // field of the window and of every page, in order, up to the first that
-    // keeps the focus (shown with its box). False when one kept it: nothing
-    // is to be written.
+    // What the commands that write the ORT or carry it into another
+    // configuration run first: the focused field and every edited field of
+    // the window, then of every page (Page_Frame::Validate_All_Controls), up
+    // to the first that stops (shown with its box). False when one stopped:
+    // nothing is to be written.
     bool Validate_Before_Writing();
     void HidePages();
     // Shows the type dialog so that the user chooses the target

@@ -221,6 +221,12 @@ void Field_Edit::Put_Text(const QString& text)
     edited_ = true;
 }
 
+void Field_Edit::Clear_For_User()
+{
+    edit_->clear();
+    edited_ = true;
+}
+
 void Field_Edit::Set_Char_Set(int char_set)
 {
     core::Char_Sets(char_set);
@@ -368,45 +374,43 @@ bool Validate_Controls(QWidget* window)
     return true;
 }
 
-namespace {
-
-// Runs the check of the fields of root that pass `which`, as
-// Validate_All_Fields describes.
-bool Validate_Fields(QWidget* root, bool (*which)(const Field_Edit&))
+QLineEdit* Check_Edited_Fields(QWidget* window)
 {
-    if (!root)
-        return false;
-    const QList<QLineEdit*> edits = root->findChildren<QLineEdit*>();
+    if (!window)
+        return nullptr;
+    const QList<QLineEdit*> edits = window->findChildren<QLineEdit*>();
     for (QLineEdit* edit : edits) {
-        // The fields of root's own window that it shows and the user may
-        // edit; a dialog or page that is a child of root has its own.
-        if (edit->window() != root->window() || !edit->isVisibleTo(root->window()) ||
-            edit->isReadOnly())
+        // Hidden fields too (an SDU 2 column the single view hides, a closed
+        // page): their values are written all the same.
+        if (edit->window() != window->window() || edit->isReadOnly())
             continue;
         Field_Edit* field = Find_Field(edit);
-        if (field && which(*field) && field->Correct()) {
-            edit->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
+        if (field && field->Edited() && field->Correct())
+            return edit;
     }
-    return false;
+    return nullptr;
 }
 
-} // namespace
-
-bool Validate_All_Fields(QWidget* root)
+bool Validate_Window(QWidget* window, const Field_Shower& show)
 {
-    return Validate_Fields(root, [](const Field_Edit&) { return true; });
+    if (Validate_Controls(window))
+        return true;
+    QLineEdit* const corrected = Check_Edited_Fields(window);
+    if (!corrected)
+        return false;
+    if (show)
+        show(corrected);
+    else
+        corrected->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
-bool Validate_Edited_Fields(QWidget* root)
+void Clear_For_User(QLineEdit* edit)
 {
-    return Validate_Fields(root, [](const Field_Edit& field) { return field.Edited(); });
-}
-
-bool Validate_Window(QWidget* window)
-{
-    return Validate_Controls(window) || Validate_Edited_Fields(window);
+    if (Field_Edit* field = Find_Field(edit))
+        field->Clear_For_User();
+    else if (edit)
+        edit->clear();
 }
 
 void Put_Field_Text(QLineEdit* edit, const QString& text)

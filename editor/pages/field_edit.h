@@ -141,26 +141,33 @@ bool Validate_Field(QLineEdit* edit);
 // field does not act).
 bool Validate_Controls(QWidget* window);
 
-// Runs the check of every bound field of root's window inside root that the
-// window shows and the user may edit (in creation order) and stops at the
-// first that corrects its value with its box (whatever its focus rule: the
-// user sees the corrected value before anything acts on it), which gets the
-// focus. Returns true when one corrected its value. Text that reached a field without the user typing it (a screen
-// reader's edit) has been checked by then as well.
-bool Validate_All_Fields(QWidget* root);
+// Runs the check of every bound field of window's own window (a dialog or
+// page that is a child of it has its own) whose text the user or a screen
+// reader changed since code last set it (Field_Edit::Edited), shown or
+// hidden, enabled or not, but not read-only, in creation order, and stops at
+// the first that corrects its value with its box (whatever its focus rule:
+// the user sees the corrected value before anything acts on it). That
+// field, or nullptr when none corrected its value. What code put in, a value
+// of the ORT or a preset, is left as it is.
+QLineEdit* Check_Edited_Fields(QWidget* window);
 
-// The same for the fields whose text the user or a screen reader changed
-// since code last set it (Field_Edit::Edited): what code put in, a value of
-// the ORT or a preset, stays as it is.
-bool Validate_Edited_Fields(QWidget* root);
+// What a dialog's OK, a page and the main window run before anything acts
+// on their fields: the check of the field that has the focus
+// (Validate_Controls), then Check_Edited_Fields, whose field is shown by
+// show (by default it gets the focus). Every field the user changed is then
+// checked as if he had left it, so that what the window itself asks of its
+// fields afterwards reads checked values. True when a field stopped:
+// nothing may act.
+using Field_Shower = std::function<void(QLineEdit* field)>;
+bool Validate_Window(QWidget* window, const Field_Shower& show = {});
 
-// What a dialog's OK and a save do: Validate_Controls, then every edited
-// field (Validate_Edited_Fields). True when a field kept the focus or
-// corrected its value: nothing may act.
-bool Validate_Window(QWidget* window);
+// Empties a field that the user has to fill: until code sets its text
+// again it counts as the user's edit, so that Validate_Window checks it (an
+// empty value gets its check's default with its box).
+void Clear_For_User(QLineEdit* edit);
 
 // Puts text into edit as Field_Edit::Put_Text does (an unbound field takes
-// it as it is, unless it is read-only).
+// it as it is, unless it is read-only or disabled).
 void Put_Field_Text(QLineEdit* edit, const QString& text);
 
 // Selects the whole text of the field (start 0, length = text length).

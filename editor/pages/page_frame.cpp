@@ -154,22 +154,45 @@ bool Page_Frame::ValidateControls()
 
 bool Page_Frame::Validate_All_Controls()
 {
-    if (ValidateControls() && !pages::Validate_Edited_Fields(this))
+    const auto show = [this](QLineEdit* field) {
+        if (!Dual_Mode() && In_SDU2_Column(field))
+            emit Dual_View_Wanted();
+        if (!isVisible())
+            ShowMe();
+        field->setFocus(Qt::OtherFocusReason);
+    };
+    if (!pages::Validate_Window(this, show))
         return true;
     if (!isVisible())
         ShowMe();
     return false;
 }
 
+namespace {
+
+bool Is_SDU2_Frame(const QWidget* widget)
+{
+    const QString name = widget->objectName();
+    return name == QLatin1String("Frame_SDU2") || name.startsWith(QLatin1String("Frame_SDU2("));
+}
+
+} // namespace
+
 void Page_Frame::Show_SDU2_Frames(bool visible)
 {
-    const QString name = QStringLiteral("Frame_SDU2");
-    const QString element = name + QLatin1Char('(');
     for (QWidget* child : findChildren<QWidget*>()) {
-        const QString child_name = child->objectName();
-        if (child_name == name || child_name.startsWith(element))
+        if (Is_SDU2_Frame(child))
             child->setVisible(visible);
     }
+}
+
+bool Page_Frame::In_SDU2_Column(const QWidget* widget) const
+{
+    for (; widget && widget != this; widget = widget->parentWidget()) {
+        if (Is_SDU2_Frame(widget))
+            return true;
+    }
+    return false;
 }
 
 void Page_Frame::Set_Frame_Visible(QGroupBox* frame, bool visible)

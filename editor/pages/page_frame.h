@@ -80,10 +80,12 @@ public:
     // Returns false when the field kept the focus (its value was corrected
     // and the user has to look at it again).
     virtual bool ValidateControls();
-    // What a save runs: ValidateControls, then the check of every field the
-    // page shows whose text the user or a screen reader changed since code
-    // set it, in order, up to the first that corrects its value; that field
-    // is then shown with its page. Returns false when one did.
+    // What a save runs: ValidateControls, then the check of every field of
+    // the page, shown or hidden, whose text the user or a screen reader
+    // changed since code set it, in order, up to the first that corrects its
+    // value; that field is then shown with its page (a field of the SDU 2
+    // column while the page shows one SDU asks for Dual_View_Wanted first).
+    // Returns false when one did.
     bool Validate_All_Controls();
 
     // The last value given to Dual (false until the first call).
@@ -105,6 +107,11 @@ public:
     QLabel* Status_User() const { return status_user_; }
     QScrollArea* Scroll_Area() const { return scroll_; }
 
+signals:
+    // A field of the SDU 2 column that the single view hides has to be
+    // shown: the main window shows both SDUs.
+    void Dual_View_Wanted();
+
 protected:
     // Where the page puts its controls; null where the page has no such frame.
     QVBoxLayout* Secured_Items() const { return secured_items_; }
@@ -119,6 +126,8 @@ protected:
         show_user_ = bUser;
     }
     void Show_SDU2_Frames(bool visible);
+    // Whether widget lies in the SDU 2 column (a frame named Frame_SDU2).
+    bool In_SDU2_Column(const QWidget* widget) const;
     void Set_Frame_Visible(QGroupBox* frame, bool visible);
     void Set_Button_Visible(bool visible);
     // What a page of one partition does on SetVisiblity: its frame stays

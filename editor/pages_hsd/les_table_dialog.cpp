@@ -101,9 +101,9 @@ void LES_Table_Dialog::Prepare_Edit(const QString& line)
 
 void LES_Table_Dialog::OK_Click()
 {
-    // The field that has the focus is checked first (Enter does not leave
-    // it), then an empty field is asked for, then every field is checked.
-    if (pages::Validate_Controls(this))
+    // The fields first (Enter does not leave the one with the focus), then
+    // an empty field is asked for.
+    if (pages::Validate_Window(this))
         return;
     if (Control_Sat_ID->text().isEmpty()) {
         platform::Warn(QStringLiteral("Enter SAT ID in range of ") + Range_Text(SAT_ID) + QStringLiteral(" octal"),
@@ -115,8 +115,6 @@ void LES_Table_Dialog::OK_Click()
                        QStringLiteral("LES ID out of range"));
         return;
     }
-    if (pages::Validate_Edited_Fields(this))
-        return;
     result_ = hsd::Compact_LES_Entry(Control_Sat_ID->text(), Control_LES_ID->text(),
                                      Control_Preference->currentText());
     accept();

@@ -446,7 +446,7 @@ void Page_HSD_Cnfg::Bind_Fields()
     for (int i = 0; i < 2; ++i) {
         pages::Bind_Field(
             Control_69[i], core::Chars::Mixed_Case_Name,
-            [this, i](const QString& text, bool& /*cancel*/) { return Check_PPPoE_Name(i, text); },
+            [this, i](const QString& text, bool& cancel) { return Check_PPPoE_Name(i, text, cancel); },
             Focus_Rule::Move_On);
         hsd::Keep_Text_In_Set(Control_69[i], core::Chars::Mixed_Case_Name);
         for (QLineEdit* edit : {Control_81user[i], Control_81pass[i], Control_85user[i], Control_85pass[i]}) {
@@ -501,8 +501,8 @@ void Page_HSD_Cnfg::Bind_Address_Check(Octet_Boxes& boxes,
     for (int i = 0; i < 4; ++i) {
         pages::Bind_Field(
             boxes[i], core::Chars::Digits,
-            [this, &boxes, i, default_octet, title](const QString& text, bool& /*cancel*/) {
-                return Check_IP_Octet(boxes, i, text, default_octet, title);
+            [this, &boxes, i, default_octet, title](const QString& text, bool& cancel) {
+                return Check_IP_Octet(boxes, i, text, default_octet, title, cancel);
             },
             pages::Focus_Rule::Move_On);
     }
@@ -547,20 +547,22 @@ QString Page_HSD_Cnfg::Next_Free_IP_Octet() const
 
 QString Page_HSD_Cnfg::Check_IP_Octet(Octet_Boxes& boxes, int index, const QString& text,
                                       std::uint8_t (*default_octet)(std::int16_t),
-                                      const QString& title)
+                                      const QString& title, bool& cancel)
 {
-    bool cancel = false; // the focus moves on whatever happens
+    // cancel tells that a box corrected the address; the field's rule lets
+    // the focus move on all the same.
     const QString default_text = QString::number(default_octet(static_cast<std::int16_t>(index)));
     boxes[index]->setText(
         core::Validate_Real(0, text, default_text, IP_OCTET.Minimum, IP_OCTET.Maximum, title, cancel));
     if (!Is_IP_Unique(boxes)) {
         boxes[3]->setText(Next_Free_IP_Octet());
         platform::Warn(QString::fromLatin1(MSG_IP_UNIQUE), title);
+        cancel = true;
     }
     return boxes[index]->text();
 }
 
-QString Page_HSD_Cnfg::Check_PPPoE_Name(int index, const QString& text)
+QString Page_HSD_Cnfg::Check_PPPoE_Name(int index, const QString& text, bool& cancel)
 {
     const QString other = Control_69[static_cast<std::size_t>(1 - index)]->text();
     if (text != other)
@@ -568,6 +570,7 @@ QString Page_HSD_Cnfg::Check_PPPoE_Name(int index, const QString& text)
     Control_69[0]->setText(QString::fromLatin1(DEFAULT_PPPOE_1));
     Control_69[1]->setText(QString::fromLatin1(DEFAULT_PPPOE_2));
     platform::Warn(QString::fromLatin1(MSG_PPPOE_SAME), Label_User_L3[22]->text());
+    cancel = true;
     return Control_69[static_cast<std::size_t>(index)]->text();
 }
 

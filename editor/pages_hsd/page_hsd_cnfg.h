@@ -98,8 +98,10 @@ private:
     bool Compare_IP(const Octet_Boxes& a, const Octet_Boxes& b) const;
     bool Is_IP_Unique(const Octet_Boxes& address) const;
     QString Next_Free_IP_Octet() const;
+    // The checks of item 72 and item 69; cancel is set where a box corrected
+    // the value.
     QString Check_IP_Octet(Octet_Boxes& boxes, int index, const QString& text,
-                           std::uint8_t (*default_octet)(std::int16_t), const QString& title);
+                           std::uint8_t (*default_octet)(std::int16_t), const QString& title, bool& cancel);
     // The two PPPoE names must differ.
-    QString Check_PPPoE_Name(int index, const QString& text);
+    QString Check_PPPoE_Name(int index, const QString& text, bool& cancel);
 };

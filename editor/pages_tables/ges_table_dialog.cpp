@@ -101,7 +101,7 @@ void GES_Table_Dialog::Prepare_Add(const QString& sat_choices)
 {
     result_.clear();
     Set_Sat_Choices(sat_choices);
-    Control_GES_Id->clear();
+    pages::Clear_For_User(Control_GES_Id);
     Control_Preference->setCurrentIndex(1);
     Control_GES_Name->clear();
 }
@@ -126,10 +126,11 @@ void GES_Table_Dialog::Prepare_Edit(const QString& entry, const QString& sat_cho
 
 void GES_Table_Dialog::OKButton_Click()
 {
-    // Every field is checked, the one with the focus first (Enter does not
-    // leave it), then the others in their order; the first that corrects
-    // its value keeps the dialog open with the focus in it.
-    if (pages::Validate_Controls(this) || pages::Validate_All_Fields(this))
+    // The fields first, the one with the focus (Enter does not leave it),
+    // then every edited one in order, the GES ID of a new entry among them;
+    // the first that corrects its value keeps the dialog open with the
+    // focus in it.
+    if (pages::Validate_Window(this))
         return;
     // A GES has a name of 1 to 14 characters.
     if (Control_GES_Name->text().isEmpty()) {

@@ -176,7 +176,9 @@ QString Sat_Table_Dialog::Check_Longitude(const QString& text, bool& cancel)
 
 void Sat_Table_Dialog::Clear_Fields()
 {
-    Control_Sat_ID->clear();
+    // An empty SAT ID is never taken as 00 unseen: OK checks it, and its
+    // check puts the default in with its box.
+    pages::Clear_For_User(Control_Sat_ID);
     Control_Sat_Name->clear();
     Control_95_Lng->clear();
     Control_91->setCurrentIndex(Default_Pref());
@@ -220,13 +222,6 @@ void Sat_Table_Dialog::OKButton_Click()
 {
     if (pages::Validate_Window(this))
         return;
-    // An empty SAT ID is never taken as 00 unseen: its check puts the
-    // default in with its box, and the user looks again.
-    if (Control_Sat_ID->text().isEmpty()) {
-        static_cast<void>(pages::Validate_Field(Control_Sat_ID));
-        Control_Sat_ID->setFocus(Qt::OtherFocusReason);
-        return;
-    }
     accept();
 }
 

@@ -55,8 +55,7 @@ Transit_GES_Dialog::Transit_GES_Dialog(Page_Transit_GES& page) : QDialog(&page),
 
 void Transit_GES_Dialog::OKButton_Click()
 {
-    // The one field is checked even when the focus is elsewhere.
-    if (pages::Validate_Controls(this) || pages::Validate_Field(Transit_GES_Text))
+    if (pages::Validate_Window(this))
         return;
     page_.Set_Sel_GES(transit::Transit_GES_Value(Transit_GES_Text->text()));
     accept();

@@ -1,6 +1,7 @@
 // The identifier dialog: its three forms, the refusals with their titles,
 // the upload identifier it returns and its modal use.
 #include "editor/main_window/identifier_dialog.h"
+#include "editor/pages/field_edit.h"
 #include "support/scripted_messages.h"
 
 #include <QApplication>
@@ -136,8 +137,12 @@ TEST_F(Identifier_Dialog_Test, Foreign_Character_Is_Refused_With_The_Label_Capti
     dialog.Setup(Identifier_Kind::B777);
     dialog.Disk_PN_Text()->setText(QStringLiteral("D"));
     dialog.Data_PN_Text()->setText(QStringLiteral("P"));
-    dialog.Manuf_ID_Text()->setText(QStringLiteral("A$C"));
-    dialog.Product_ID_Text()->setText(QStringLiteral("58A6Q"));
+    // A character that cannot be typed stays where code put it; the user's
+    // edit after it makes the field his, and OK checks it.
+    dialog.Manuf_ID_Text()->setText(QStringLiteral("A$"));
+    pages::Put_Field_Text(dialog.Manuf_ID_Text(), QStringLiteral("A$C"));
+    dialog.Product_ID_Text()->setText(QStringLiteral("58AQ"));
+    pages::Put_Field_Text(dialog.Product_ID_Text(), QStringLiteral("58AQ6"));
     dialog.OKButton_Click();
     EXPECT_EQ(finished, 0);
     ASSERT_EQ(boxes.Boxes().size(), 1);

@@ -7,6 +7,7 @@
 #include "editor/core/ort_file_header.h"
 #include "editor/pages/page_cabin.h"
 #include "editor/pages/page_frame.h"
+#include "editor/pages_hsd/page_hsd_cnfg.h"
 
 #include "support/file_size_limit.h"
 
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -85,6 +87,88 @@ TEST_F(SaveFileTest, SaveChecksEveryFieldOfEveryPageFirst)
     boxes.Clear();
     ASSERT_TRUE(Save_As(QStringLiteral("s.cfg")));
     EXPECT_TRUE(boxes.Boxes().isEmpty());
+}
+
+namespace {
+
+// A screen reader's edit of a field that never has the focus.
+void Speak(QLineEdit* field, const QString& text)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(field);
+    ASSERT_NE(face, nullptr);
+    face->setText(QAccessible::Value, text);
+}
+
+} // namespace
+
+// The address and PPPoE name checks let the focus move on; a value they
+// correct without the focus stops the save at their box all the same.
+TEST_F(SaveFileTest, AddressAndNameChecksThatMoveOnStillStopTheSave)
+{
+    New_14();
+    main->mnuDualSDU_Click();
+    Page_HSD_Cnfg& hsd = main->Pages().HSD_Cnfg();
+    // An address made equal to another one's.
+    for (int i = 0; i < 4; ++i)
+        Speak(hsd.Control_72a2[i], hsd.Control_72a1[i]->text());
+    EXPECT_FALSE(commands->mnuSaveAs_Click());
+    EXPECT_TRUE(files.Requests().isEmpty());
+    EXPECT_EQ(boxes.Texts(),
+              QStringList{QStringLiteral("IP Addresses must be unique, Setting to next available address")});
+
+    boxes.Clear();
+    Speak(hsd.Control_72a1[3], QStringLiteral("256"));
+    EXPECT_FALSE(commands->mnuSaveAs_Click());
+    EXPECT_TRUE(files.Requests().isEmpty());
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Value Out of Range, Setting to Maximum")});
+    EXPECT_EQ(hsd.Control_72a1[3]->text(), QStringLiteral("255"));
+
+    boxes.Clear();
+    Speak(hsd.Control_69[1], hsd.Control_69[0]->text());
+    EXPECT_FALSE(commands->mnuSaveAs_Click());
+    EXPECT_TRUE(files.Requests().isEmpty());
+    ASSERT_EQ(boxes.Boxes().size(), 1);
+    EXPECT_TRUE(boxes.Boxes()[0].text.endsWith(QStringLiteral("Setting to Defaults")));
+    EXPECT_NE(hsd.Control_69[1]->text(), hsd.Control_69[0]->text());
+}
+
+// A field edited while both SDUs showed and hidden since by the single view
+// is written all the same: it is checked, and shown with its SDU.
+TEST_F(SaveFileTest, AnEditedFieldTheSingleViewHidesIsCheckedAndShown)
+{
+    New_14();
+    main->mnuDualSDU_Click();
+    Page_Cabin& cabin = main->Pages().Cabin();
+    Speak(cabin.Control_25b, QStringLiteral("12ab"));
+    main->mnuSingleSDU_Click();
+    EXPECT_FALSE(commands->mnuSaveAs_Click());
+    EXPECT_TRUE(files.Requests().isEmpty());
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Must be exactly 4 digits")});
+    EXPECT_NE(cabin.Control_25b->text(), QStringLiteral("12"));
+    EXPECT_TRUE(main->Dual_SDU);
+    EXPECT_TRUE(cabin.isVisible());
+    EXPECT_TRUE(cabin.Control_25b->isVisible());
+}
+
+// Convert carries the fields into the new ORT: an edited field is checked
+// first, and a correction stops it before the type dialog.
+TEST_F(SaveFileTest, ConvertChecksEveryEditedFieldFirst)
+{
+    New_14();
+    QLineEdit* code = main->Pages().Cabin().Control_25a;
+    Speak(code, QStringLiteral("12ab"));
+    bool asked = false;
+    QTimer::singleShot(0, main, [this, &asked] {
+        asked = main->Type_Dialog().isVisible();
+        if (asked)
+            main->Type_Dialog().reject();
+    });
+    commands->mnuConvert_Click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Must be exactly 4 digits")});
+    EXPECT_NE(code->text(), QStringLiteral("12"));
+    EXPECT_TRUE(main->Pages().Cabin().isVisible());
 }
 
 TEST_F(SaveFileTest, SaveAsIntoAMissingFolderChangesNothing)

@@ -325,20 +325,32 @@ TEST(FieldCheck, ValidateFromCode)
     EXPECT_FALSE(Validate_Controls(nullptr));
 }
 
-TEST(FieldCheck, ValidateAllStopsAtTheFirstFieldThatKeepsTheFocus)
+// What an OK and a save run: the focused field, then every field the user
+// changed, shown or hidden, up to the first that corrects its value; what
+// code put in is left as it is.
+TEST(FieldCheck, ValidateWindowChecksEveryEditedFieldShownOrHidden)
 {
     ScriptedMessages msgs;
     Form form;
     Bind_Field(form.first, 4, Real_Check(0, QStringLiteral("5"), 0, 255, Fixed_Title(QStringLiteral("A"))));
-    Bind_Field(form.second, 4, Real_Check(0, QStringLiteral("7"), 0, 255, Fixed_Title(QStringLiteral("B"))));
-    form.first->setText(QStringLiteral("12"));
-    form.second->setText(QStringLiteral("300"));
-    form.Focus(form.button);
-    EXPECT_TRUE(Validate_All_Fields(form.window.get()));
+    Bind_Field(form.second, 4, Real_Check(0, QStringLiteral("7"), 0, 255, Fixed_Title(QStringLiteral("B"))),
+               Focus_Rule::Move_On);
+    form.first->setText(QStringLiteral("999")); // put in by code
+    Put_Field_Text(form.second, QStringLiteral("300"));
+    form.second->hide();
+    EXPECT_TRUE(Validate_Window(form.window.get()));
     EXPECT_EQ(form.second->text(), "255");
-    EXPECT_TRUE(form.second->hasFocus());
-    EXPECT_FALSE(Validate_All_Fields(form.window.get()));
+    EXPECT_EQ(form.first->text(), "999");
     EXPECT_EQ(msgs.Boxes().size(), 1);
+    EXPECT_FALSE(Validate_Window(form.window.get()));
+
+    // A field emptied for the user to fill is checked until he fills it.
+    Clear_For_User(form.first);
+    QLineEdit* shown = nullptr;
+    EXPECT_TRUE(Validate_Window(form.window.get(), [&](QLineEdit* field) { shown = field; }));
+    EXPECT_EQ(shown, form.first);
+    EXPECT_EQ(form.first->text(), "5");
+    EXPECT_EQ(msgs.Boxes().size(), 2);
 }
 
 TEST(FieldCheck, AFieldGettingTheFocusBackCountsAsCancelled)

@@ -111,6 +111,20 @@ TEST(PsidDialog, OkGivesTheCompactRow)
     EXPECT_TRUE(boxes.Boxes().isEmpty());
 }
 
+// A value a screen reader put in, the focus elsewhere, is checked by OK.
+TEST(PsidDialog, OkChecksAFieldSetWithoutTheFocus)
+{
+    ScriptedMessages boxes;
+    PSID_Table_Dialog dialog;
+    dialog.Fill_Presets();
+    pages::Put_Field_Text(dialog.Control_Table_Revision, QStringLiteral("999"));
+    dialog.OK_Click();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.Result().isEmpty());
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Value Out of Range, Setting to Maximum")});
+    EXPECT_EQ(dialog.Control_Table_Revision->text(), QStringLiteral("255"));
+}
+
 TEST(PsidDialog, BothPsidsZeroAreRefusedHoweverTyped)
 {
     ScriptedMessages boxes;

@@ -83,6 +83,22 @@ TEST(LesTableDialog, OkBuildsTheCompactEntry)
     EXPECT_TRUE(messages.Boxes().isEmpty());
 }
 
+// A value a screen reader put in, the focus elsewhere, is checked by OK.
+TEST(LesTableDialog, OkChecksAFieldSetWithoutTheFocus)
+{
+    ScriptedMessages messages;
+    LES_Table_Dialog dialog;
+    dialog.Prepare_Add();
+    dialog.Control_LES_ID->setText("12");
+    dialog.Control_LES_ID->setFocus();
+    pages::Put_Field_Text(dialog.Control_Sat_ID, QStringLiteral("77"));
+    dialog.OK_Click();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.Result().isEmpty());
+    EXPECT_EQ(messages.Texts(), QStringList{"Value Out of Range, Setting to Maximum"});
+    EXPECT_EQ(dialog.Control_Sat_ID->text(), QStringLiteral("76"));
+}
+
 TEST(LesTableDialog, OkAtOnceChecksTheSatFieldFirst)
 {
     ScriptedMessages messages;

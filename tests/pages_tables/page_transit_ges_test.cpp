@@ -83,7 +83,7 @@ TEST_F(PageTransitGESTest, ClickingACellEditsIt)
 TEST_F(PageTransitGESTest, OutOfRangeValueIsCorrectedFirst)
 {
     On_Transit_Dialog([this](Transit_GES_Dialog& d) {
-        d.Transit_GES_Text->setText(QStringLiteral("400"));
+        pages::Put_Field_Text(d.Transit_GES_Text, QStringLiteral("400"));
         d.OKButton->click();
         EXPECT_TRUE(d.isVisible()); // the corrected value is shown first
         EXPECT_EQ(d.Transit_GES_Text->text(), QStringLiteral("377"));

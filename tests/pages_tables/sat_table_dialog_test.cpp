@@ -204,6 +204,7 @@ TEST(SatDialogTest, OkChecksTheFieldsThatNeverHadTheFocus)
 {
     ScriptedMessages boxes;
     Sat_Table_Dialog dialog;
+    dialog.Clear_Fields(); // as a new satellite opens it
     dialog.show();
     dialog.OKButton->setFocus();
     dialog.Control_Sat_Name->setText(QStringLiteral("BM"));
@@ -213,6 +214,19 @@ TEST(SatDialogTest, OkChecksTheFieldsThatNeverHadTheFocus)
     ASSERT_EQ(boxes.Boxes().size(), 1) << boxes.Texts().join(u'|').toStdString();
     EXPECT_EQ(boxes.Boxes()[0].title, QStringLiteral("SAT ID"));
     EXPECT_EQ(dialog.Control_Sat_ID->text(), QStringLiteral("00")); // shown before it is taken
+}
+
+// A value a screen reader put in, the focus elsewhere, is checked by OK.
+TEST(SatDialogTest, OkChecksALongitudeSetWithoutTheFocus)
+{
+    ScriptedMessages boxes;
+    Sat_Table_Dialog dialog;
+    dialog.Load_Row(Sample());
+    pages::Put_Field_Text(dialog.Control_95_Lng, QStringLiteral("999"));
+    dialog.OKButton->click();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Value Out of Range, Setting to Maximum")});
+    EXPECT_EQ(dialog.Control_95_Lng->text(), QStringLiteral("179.5"));
 }
 
 TEST(SatDialogTest, CancelAndCloseBoxLeaveNoName)
