@@ -246,8 +246,7 @@ TEST_F(MainWindowTest, OpenButtonIsOfferedOnlyWhereItOpensAFile)
     When_Type_Dialog_Shows([&](ORT_Type_Dialog& dialog) {
         dialog.Select_Option(dialog.Option(main_window::Find_Type_Option(QStringLiteral("Option_140")), 1));
         EXPECT_FALSE(open_button()->isVisible());
-        files.Answer(QString());
-        dialog.Open_Click();
+        dialog.Open_Click(); // a file dialog would fail the test
         EXPECT_TRUE(files.Requests().isEmpty());
         EXPECT_FALSE(dialog.Configuration_Chosen());
     });

@@ -6,7 +6,12 @@ namespace testsupport {
 
 ScriptedMessages::ScriptedMessages() { platform::Set_Message_Service(this); }
 
-ScriptedMessages::~ScriptedMessages() { platform::Set_Message_Service(nullptr); }
+ScriptedMessages::~ScriptedMessages()
+{
+    platform::Set_Message_Service(nullptr);
+    // An answer no box took stands for a question that never came.
+    EXPECT_TRUE(answers_.empty()) << answers_.size() << " queued answer(s) no box took";
+}
 
 platform::MsgAnswer ScriptedMessages::Show(const QString& text, platform::MsgButtons buttons,
                                            platform::MsgIcon icon, const QString& title)
@@ -42,7 +47,11 @@ QStringList ScriptedMessages::Texts() const
 
 ScriptedFileDialogs::ScriptedFileDialogs() { platform::Set_File_Dialog_Service(this); }
 
-ScriptedFileDialogs::~ScriptedFileDialogs() { platform::Set_File_Dialog_Service(nullptr); }
+ScriptedFileDialogs::~ScriptedFileDialogs()
+{
+    platform::Set_File_Dialog_Service(nullptr);
+    EXPECT_TRUE(answers_.empty()) << answers_.size() << " queued path(s) no dialog took";
+}
 
 QString ScriptedFileDialogs::Ask(const platform::FileDialogRequest& request)
 {

@@ -3,7 +3,7 @@
 // box and dialog and answer from queues; a question or dialog with no queued
 // answer fails the running test and answers Cancel. OK-only boxes need no
 // queued answer. Both install themselves on construction and uninstall on
-// destruction.
+// destruction; an answer still queued at destruction fails the test.
 
 #include "platform/file_dialog_service.h"
 #include "platform/message_service.h"

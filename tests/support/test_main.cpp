@@ -1,4 +1,7 @@
-// Test entry point: a headless QApplication for every test program.
+// Test entry point: a headless QApplication for every test program, and a
+// watchdog that fails a test left waiting at a window nobody answers.
+#include "support/modal_watchdog.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -8,5 +11,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    testsupport::Install_Modal_Watchdog();
     return RUN_ALL_TESTS();
 }
