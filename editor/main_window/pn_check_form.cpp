@@ -48,7 +48,8 @@ PN_Dialog_Form::PN_Dialog_Form(bool cleared_form_allowed, QWidget* owner)
     auto* label_man = pages::Make_Label(QStringLiteral("Label_ManCode"), Caption(MAN_CODE), QString(), this);
     man_code_ = Named_Field(this, "ManufacturersCode", MAN_CODE.Length);
     man_code_->setToolTip(QStringLiteral("Must be 3 characters"));
-    auto* label_prod = pages::Make_Label(QStringLiteral("Label_ProdId"), Caption(PRODUCT_ID), QString(), this);
+    auto* label_prod =
+        pages::Make_Label(QStringLiteral("Label_ProdId"), Caption(PRODUCT_ID), QString(), this);
     product_id_ = Named_Field(this, "ProductId", PRODUCT_ID.Length);
     product_id_->setToolTip(QStringLiteral("Must be 10 characters"));
     label_warning_ = pages::Make_Label(QStringLiteral("Label_Warning"), QString(), QString(), this);
