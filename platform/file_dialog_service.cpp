@@ -27,11 +27,17 @@ public:
         switch (r.kind) {
         case FileDialogRequest::Kind::Open: {
             // The dialog refuses a name whose file does not exist before it
-            // answers: the default extension must be added by the dialog.
-            QFileDialog dialog(owner, r.title, Start_Path(r), r.filter);
+            // answers: the default extension must be added by the dialog. It
+            // is given before the suggested name, which the dialog judges at
+            // once (its Open button stays disabled for a name it cannot find).
+            QFileDialog dialog(owner, r.title, QString(), r.filter);
             dialog.setAcceptMode(QFileDialog::AcceptOpen);
             dialog.setFileMode(QFileDialog::ExistingFile);
             dialog.setDefaultSuffix(r.default_suffix);
+            if (!r.directory.isEmpty())
+                dialog.setDirectory(r.directory);
+            if (!r.file_name.isEmpty())
+                dialog.selectFile(Start_Path(r));
             if (dialog.exec() != QDialog::Accepted)
                 return QString();
             return dialog.selectedFiles().value(0);

@@ -8,7 +8,9 @@
 #include "editor/pages/page_frame.h"
 #include "editor/user_partition/user_record_v5.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QPushButton>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTimer>
@@ -236,7 +238,7 @@ TEST_F(OpenFileTest, CmtDownloadFileNameWithoutExtensionPassesTheRealDialog)
     main->Current_File = hex;
     boxes.Answer(MsgAnswer::Yes); // the target configuration
 
-    // The dialog shows "y", as preset; OK is pressed once. Any box of the
+    // The dialog shows "y", as preset; Open is pressed once. Any box of the
     // dialog's own is recorded and closed, and a dialog still up after its
     // OK is cancelled, so that nothing waits for the user.
     QStringList dialog_boxes;
@@ -249,10 +251,14 @@ TEST_F(OpenFileTest, CmtDownloadFileNameWithoutExtensionPassesTheRealDialog)
             dialog_boxes << box->text();
             box->done(QMessageBox::Ok);
         } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            // OK, as the user presses it; from a timer of its own, so that
-            // this one can close a box that OK opens.
+            // Open, as the user presses it (a disabled button does nothing);
+            // from a timer of its own, so that this one can close a box that
+            // Open brings up.
             if (oks++ == 0)
-                QTimer::singleShot(0, dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); });
+                QTimer::singleShot(0, dialog, [dialog] {
+                    if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
+                        buttons->button(QDialogButtonBox::Open)->click();
+                });
             else
                 dialog->reject();
         }
