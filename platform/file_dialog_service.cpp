@@ -25,8 +25,23 @@ public:
     {
         QWidget* owner = QApplication::activeWindow();
         switch (r.kind) {
-        case FileDialogRequest::Kind::Open:
-            return QFileDialog::getOpenFileName(owner, r.title, Start_Path(r), r.filter);
+        case FileDialogRequest::Kind::Open: {
+            // The dialog refuses a name whose file does not exist before it
+            // answers: the default extension must be added by the dialog. It
+            // is given before the suggested name, which the dialog judges at
+            // once (its Open button stays disabled for a name it cannot find).
+            QFileDialog dialog(owner, r.title, QString(), r.filter);
+            dialog.setAcceptMode(QFileDialog::AcceptOpen);
+            dialog.setFileMode(QFileDialog::ExistingFile);
+            dialog.setDefaultSuffix(r.default_suffix);
+            if (!r.directory.isEmpty())
+                dialog.setDirectory(r.directory);
+            if (!r.file_name.isEmpty())
+                dialog.selectFile(Start_Path(r));
+            if (dialog.exec() != QDialog::Accepted)
+                return QString();
+            return dialog.selectedFiles().value(0);
+        }
         case FileDialogRequest::Kind::Save:
             // The question about an existing file is asked on the name
             // that is written, which may differ from the one chosen here.
@@ -56,15 +71,16 @@ FileDialogService& File_Dialogs() { return g_service ? *g_service : g_real; }
 void Set_File_Dialog_Service(FileDialogService* service) { g_service = service; }
 
 QString Get_Open_File_Name(const QString& title, const QString& filter, const QString& directory,
-                           const QString& file_name)
+                           const QString& file_name, const QString& default_suffix)
 {
-    return File_Dialogs().Ask({FileDialogRequest::Kind::Open, title, directory, filter, file_name});
+    return File_Dialogs().Ask(
+        {FileDialogRequest::Kind::Open, title, directory, filter, file_name, default_suffix});
 }
 
 QString Get_Save_File_Name(const QString& title, const QString& filter, const QString& file_name,
                            const Save_Name_Completion& complete, const QString& directory)
 {
-    FileDialogRequest request{FileDialogRequest::Kind::Save, title, directory, filter, file_name};
+    FileDialogRequest request{FileDialogRequest::Kind::Save, title, directory, filter, file_name, QString()};
     for (;;) {
         const QString chosen = File_Dialogs().Ask(request);
         if (chosen.isEmpty())
@@ -81,7 +97,8 @@ QString Get_Save_File_Name(const QString& title, const QString& filter, const QS
 
 QString Get_Existing_Directory(const QString& title, const QString& directory)
 {
-    return File_Dialogs().Ask({FileDialogRequest::Kind::Folder, title, directory, QString(), QString()});
+    return File_Dialogs().Ask(
+        {FileDialogRequest::Kind::Folder, title, directory, QString(), QString(), QString()});
 }
 
 } // namespace platform

@@ -14,6 +14,9 @@ struct FileDialogRequest {
     QString directory; // starting folder, may be empty
     QString filter;    // Qt filter text, e.g. "ORT Files (*.cfg *.tab *.001);;All Files (*)"
     QString file_name; // suggested name (in `directory`, or a whole path), may be empty
+    // Added to a name typed without an extension before the dialog looks
+    // for the file (without the dot; empty = none).
+    QString default_suffix;
 };
 
 class FileDialogService {
@@ -29,7 +32,8 @@ void Set_File_Dialog_Service(FileDialogService* service); // not owned; nullptr 
 
 QString Get_Open_File_Name(const QString& title, const QString& filter,
                            const QString& directory = QString(),
-                           const QString& file_name = QString());
+                           const QString& file_name = QString(),
+                           const QString& default_suffix = QString());
 
 // "<name> already exists.\nDo you want to replace it?" (titled title; Enter
 // answers No); true for Yes.

@@ -180,7 +180,8 @@ QString File_Commands::Ask_File_To_Open(const QString& filter, const QString& pr
     if (was_open && !Offer_To_Save())
         return QString();
     QString name = platform::Get_Open_File_Name(QStringLiteral("Open"), filter,
-                                                QFileInfo(main_.Current_File).absolutePath(), preset_name);
+                                                QFileInfo(main_.Current_File).absolutePath(), preset_name,
+                                                default_extension);
     if (!QFileInfo(name).isFile())
         name = With_Default_Extension(name, default_extension);
     main_window::set_Working_Directory_AppPath();

@@ -52,8 +52,9 @@ private:
     // it, so that a load cancelled at the choice of its target leaves it as
     // it was; when no load follows it closes here. Empty when the user
     // cancelled or no file is to be loaded. The dialog starts at preset_name
-    // in the current file's folder; a chosen name that names no file and has
-    // no extension gets default_extension.
+    // in the current file's folder; the dialog adds default_extension to a
+    // name typed without an extension before it looks for the file, and a
+    // chosen name that names no file and has no extension gets it too.
     QString Ask_File_To_Open(const QString& filter, const QString& preset_name,
                              const QString& default_extension = QString());
     // Writes the ORT as ASCII hex to hexPath; its binary image stays in memory.

@@ -9,6 +9,7 @@
 #include "editor/main_window/main_menus.h"
 #include "editor/main_window/ort_type_dialog.h"
 #include "editor/main_window/page_buttons.h"
+#include "editor/main_window/pn_check.h"
 #include "editor/page_set/page_set.h"
 #include "editor/pages/field_edit.h"
 #include "editor/pages/page_frame.h"
@@ -238,8 +239,10 @@ void MerivaneMain::Bind_Fields()
                       pages::String_Check(core::Chars::Upper_Printable, [this] {
                           return frame_secured_->title() + QLatin1Char(' ') + label_53_->text();
                       }));
-    pages::Bind_Field(control_86_, core::Chars::Printable);
-    pages::Bind_Field(control_87_, core::Chars::Printable);
+    // A part number gets in through its dialog; what gets in by another way
+    // (paste, a screen reader) must be one the dialog would write.
+    for (QLineEdit* part_number : {control_86_, control_87_})
+        pages::Bind_Field(part_number, core::Chars::Printable)->Set_Judge(&main_window::Is_Dialog_PN);
     control_33_->installEventFilter(this);
     control_86_->installEventFilter(this);
     control_87_->installEventFilter(this);
@@ -460,7 +463,10 @@ bool MerivaneMain::eventFilter(QObject* watched, QEvent* event)
     if ((watched == control_86_ || watched == control_87_) && pn_editor_ &&
         (type == QEvent::MouseButtonDblClick ||
          (type == QEvent::KeyPress && Is_Typing_Key(static_cast<QKeyEvent*>(event))))) {
-        pn_editor_(static_cast<QLineEdit*>(watched));
+        // A locked box changes by no way: its key opens nothing.
+        auto* box = static_cast<QLineEdit*>(watched);
+        if (box->isEnabled() && !box->isReadOnly())
+            pn_editor_(box);
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

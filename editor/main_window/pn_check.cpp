@@ -1,5 +1,9 @@
 #include "editor/main_window/pn_check.h"
 
+#include "editor/core/char_sets.h"
+
+#include <algorithm>
+
 namespace main_window {
 
 namespace {
@@ -29,7 +33,31 @@ constexpr Instruction_Row INSTRUCTIONS[] = {
 
 const QString CRLF = QStringLiteral("\r\n");
 
+constexpr PN_Field_Rule MAN_CODE_RULE{"Manufacturer's Code", core::Chars::Alphanumeric, PN_MAN_CODE_LENGTH};
+constexpr PN_Field_Rule PRODUCT_ID_RULE{"Product Identifier", core::Chars::Dashed_Product_Id,
+                                        PN_PRODUCT_ID_LENGTH};
+
 } // namespace
+
+const PN_Field_Rule& Man_Code_Rule() { return MAN_CODE_RULE; }
+const PN_Field_Rule& Product_Id_Rule() { return PRODUCT_ID_RULE; }
+
+bool Is_Full_Field(const PN_Field_Rule& rule, const QString& text)
+{
+    const core::Char_Set& set = core::Char_Sets(rule.Char_Set);
+    return text.size() == rule.Length &&
+           std::all_of(text.begin(), text.end(), [&set](QChar c) { return set.Admits(c); });
+}
+
+bool Is_Dialog_PN(const QString& text)
+{
+    if (text == Cleared_PN())
+        return true;
+    const QString man_code = PN_Man_Code(text);
+    const QString product_id = PN_Product_Id(text);
+    return Is_Full_Field(MAN_CODE_RULE, man_code) && Is_Full_Field(PRODUCT_ID_RULE, product_id) &&
+           Compose_PN(man_code, product_id) == text;
+}
 
 QString Cleared_PN() { return QString(PN_LENGTH, QLatin1Char('-')); }
 QString Cleared_Man_Code() { return QString(PN_MAN_CODE_LENGTH, QLatin1Char('-')); }

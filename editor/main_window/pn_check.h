@@ -15,6 +15,20 @@ constexpr int PN_LENGTH = 15;
 constexpr int PN_MAN_CODE_LENGTH = 3;
 constexpr int PN_PRODUCT_ID_LENGTH = 10;
 
+// The two fields a part number is composed of, as the dialogs take them:
+// the caption of the field (the title of its boxes), the character set
+// (core::Chars) and the number of characters it must hold.
+struct PN_Field_Rule {
+    const char* Caption;
+    int Char_Set;
+    int Length;
+};
+const PN_Field_Rule& Man_Code_Rule();
+const PN_Field_Rule& Product_Id_Rule();
+// Whether text is a full field of rule: its length, every character of its
+// set as the set writes it (upper-case where the set upper-cases).
+bool Is_Full_Field(const PN_Field_Rule& rule, const QString& text);
+
 // The cleared part number and its two cleared fields.
 QString Cleared_PN();          // 15 dashes
 QString Cleared_Man_Code();    // "---"
@@ -51,6 +65,12 @@ enum class PN_Use { Confirm, Change, Modify };
 QStringList PN_Instruction_Lines(PN_Use use);
 // The lines joined by CR LF.
 QString PN_Instruction_Text(PN_Use use);
+
+// Whether text is a part number the dialogs write: the cleared form (15
+// dashes), or a full manufacturer's code, its check characters and a full
+// product identifier. What reaches a part-number box by any other way than
+// a dialog must be one.
+bool Is_Dialog_PN(const QString& text);
 
 // Caption of both dialogs, title of the change-mode refusal.
 QString PN_Dialog_Caption();

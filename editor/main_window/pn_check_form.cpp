@@ -15,8 +15,12 @@
 
 namespace {
 
-const QString MAN_CODE_CAPTION = QStringLiteral("Manufacturer's Code");
-const QString PRODUCT_ID_CAPTION = QStringLiteral("Product Identifier");
+using main_window::PN_Field_Rule;
+
+const PN_Field_Rule& MAN_CODE = main_window::Man_Code_Rule();
+const PN_Field_Rule& PRODUCT_ID = main_window::Product_Id_Rule();
+
+QString Caption(const PN_Field_Rule& rule) { return QString::fromLatin1(rule.Caption); }
 
 QLineEdit* Named_Field(QWidget* parent, const char* name, int max_length)
 {
@@ -31,8 +35,6 @@ QLineEdit* Named_Field(QWidget* parent, const char* name, int max_length)
 PN_Dialog_Form::PN_Dialog_Form(bool cleared_form_allowed, QWidget* owner)
     : QDialog(owner), cleared_form_allowed_(cleared_form_allowed)
 {
-    using main_window::PN_MAN_CODE_LENGTH;
-    using main_window::PN_PRODUCT_ID_LENGTH;
     setWindowTitle(main_window::PN_Dialog_Caption());
     setModal(true);
 
@@ -43,11 +45,12 @@ PN_Dialog_Form::PN_Dialog_Form(bool cleared_form_allowed, QWidget* owner)
     arinc665_pn_ = Named_Field(this, "Arinc665_PN", main_window::PN_LENGTH);
     arinc665_pn_->setReadOnly(true);
     arinc665_pn_->setFocusPolicy(Qt::NoFocus);
-    auto* label_man = pages::Make_Label(QStringLiteral("Label_ManCode"), MAN_CODE_CAPTION, QString(), this);
-    man_code_ = Named_Field(this, "ManufacturersCode", PN_MAN_CODE_LENGTH);
+    auto* label_man = pages::Make_Label(QStringLiteral("Label_ManCode"), Caption(MAN_CODE), QString(), this);
+    man_code_ = Named_Field(this, "ManufacturersCode", MAN_CODE.Length);
     man_code_->setToolTip(QStringLiteral("Must be 3 characters"));
-    auto* label_prod = pages::Make_Label(QStringLiteral("Label_ProdId"), PRODUCT_ID_CAPTION, QString(), this);
-    product_id_ = Named_Field(this, "ProductId", PN_PRODUCT_ID_LENGTH);
+    auto* label_prod =
+        pages::Make_Label(QStringLiteral("Label_ProdId"), Caption(PRODUCT_ID), QString(), this);
+    product_id_ = Named_Field(this, "ProductId", PRODUCT_ID.Length);
     product_id_->setToolTip(QStringLiteral("Must be 10 characters"));
     label_warning_ = pages::Make_Label(QStringLiteral("Label_Warning"), QString(), QString(), this);
     pages::Label_Field(label_pn, arinc665_pn_);
@@ -57,9 +60,9 @@ PN_Dialog_Form::PN_Dialog_Form(bool cleared_form_allowed, QWidget* owner)
         main_window::Make_Dialog_Button(this, "MakeArinc665_PN", QStringLiteral("Make ARINC 665 PN"));
     close_button_ = main_window::Make_Dialog_Button(this, "CloseButton", QStringLiteral("Close"));
 
-    pages::Bind_Field(man_code_, core::Chars::Alphanumeric,
+    pages::Bind_Field(man_code_, MAN_CODE.Char_Set,
                       [this](const QString& text, bool& cancel) { return Check_Man_Code(text, cancel); });
-    pages::Bind_Field(product_id_, core::Chars::Dashed_Product_Id,
+    pages::Bind_Field(product_id_, PRODUCT_ID.Char_Set,
                       [this](const QString& text, bool& cancel) {
                           return Check_Product_Id(text, cancel);
                       });
@@ -120,10 +123,9 @@ QString PN_Dialog_Form::Check_Man_Code(const QString& text, bool& cancel)
 {
     if (Cleared_Form_Shown())
         return text;
-    const QString clean =
-        core::Validate_String(text, core::Chars::Alphanumeric, MAN_CODE_CAPTION, cancel);
+    const QString clean = core::Validate_String(text, MAN_CODE.Char_Set, Caption(MAN_CODE), cancel);
     label_warning_->setText(main_window::Man_Code_Warning(clean));
-    if (clean.size() < main_window::PN_MAN_CODE_LENGTH)
+    if (clean.size() < MAN_CODE.Length)
         cancel = true;
     return clean;
 }
@@ -132,10 +134,9 @@ QString PN_Dialog_Form::Check_Product_Id(const QString& text, bool& cancel)
 {
     if (Cleared_Form_Shown())
         return text;
-    const QString clean =
-        core::Validate_String(text, core::Chars::Dashed_Product_Id, PRODUCT_ID_CAPTION, cancel);
+    const QString clean = core::Validate_String(text, PRODUCT_ID.Char_Set, Caption(PRODUCT_ID), cancel);
     label_warning_->setText(main_window::Product_Id_Warning(clean));
-    if (clean.size() < main_window::PN_PRODUCT_ID_LENGTH)
+    if (clean.size() < PRODUCT_ID.Length)
         cancel = true;
     return clean;
 }
@@ -146,11 +147,11 @@ void PN_Dialog_Form::MakeArinc665_PN_Click()
     if (!Cleared_Form_Shown()) {
         bool cancel = false;
         const QString man_warning = main_window::Man_Code_Warning(
-            Clean_Field(man_code_, core::Chars::Alphanumeric, MAN_CODE_CAPTION, cancel));
+            Clean_Field(man_code_, MAN_CODE.Char_Set, Caption(MAN_CODE), cancel));
         const QString product_warning = main_window::Product_Id_Warning(
-            Clean_Field(product_id_, core::Chars::Dashed_Product_Id, PRODUCT_ID_CAPTION, cancel));
+            Clean_Field(product_id_, PRODUCT_ID.Char_Set, Caption(PRODUCT_ID), cancel));
         // A short field outweighs the reserved-code note.
-        const bool man_short = man_code_->text().size() < main_window::PN_MAN_CODE_LENGTH;
+        const bool man_short = man_code_->text().size() < MAN_CODE.Length;
         label_warning_->setText(man_short || product_warning.isEmpty() ? man_warning : product_warning);
     } else {
         label_warning_->clear();
@@ -165,10 +166,9 @@ bool PN_Dialog_Form::Compose_For_Close()
     if (!Cleared_Form_Shown()) {
         bool man_bad = false;
         bool product_bad = false;
-        const QString man =
-            Clean_Field(man_code_, core::Chars::Alphanumeric, MAN_CODE_CAPTION, man_bad);
+        const QString man = Clean_Field(man_code_, MAN_CODE.Char_Set, Caption(MAN_CODE), man_bad);
         const QString product =
-            Clean_Field(product_id_, core::Chars::Dashed_Product_Id, PRODUCT_ID_CAPTION, product_bad);
+            Clean_Field(product_id_, PRODUCT_ID.Char_Set, Caption(PRODUCT_ID), product_bad);
         // Nothing is composed from a field that is not full or holds a
         // character outside its set (its box has been shown).
         if (man_bad) {
@@ -179,12 +179,12 @@ bool PN_Dialog_Form::Compose_For_Close()
             product_id_->setFocus(Qt::OtherFocusReason);
             return false;
         }
-        if (man.size() < main_window::PN_MAN_CODE_LENGTH) {
+        if (man.size() < MAN_CODE.Length) {
             label_warning_->setText(main_window::Man_Code_Warning(man));
             man_code_->setFocus(Qt::OtherFocusReason);
             return false;
         }
-        if (product.size() < main_window::PN_PRODUCT_ID_LENGTH) {
+        if (product.size() < PRODUCT_ID.Length) {
             label_warning_->setText(main_window::Product_Id_Warning(product));
             product_id_->setFocus(Qt::OtherFocusReason);
             return false;

@@ -115,6 +115,21 @@ private:
     std::function<QString()> hint_;
 };
 
+// The text edit would hold after inserting piece where its cursor stands
+// (over its selection), as QLineEdit::insert does: cut to the field's
+// maximum length.
+QString Text_After_Insert(const QLineEdit* edit, const QString& piece)
+{
+    QString text = edit->text();
+    qsizetype at = edit->cursorPosition();
+    if (edit->hasSelectedText()) {
+        at = edit->selectionStart();
+        text.remove(at, edit->selectedText().size());
+    }
+    const qsizetype room = std::max<qsizetype>(0, edit->maxLength() - text.size());
+    return text.insert(at, piece.left(room));
+}
+
 } // namespace
 
 QString Filter_Text(const QString& text, int char_set)
@@ -157,6 +172,10 @@ Field_Edit::Field_Edit(QLineEdit* edit, int char_set)
     connect(edit, &QLineEdit::textEdited, this, &Field_Edit::On_Text_Edited);
     connect(edit, &QLineEdit::textChanged, this, [this] {
         shown_ = edit_->text();
+        if (stale_change_) {
+            stale_change_ = false;
+            return;
+        }
         if (!user_edit_) {
             held_ = QStringList{shown_};
             edited_ = false;
@@ -173,6 +192,7 @@ Field_Edit::Field_Edit(QLineEdit* edit, int char_set)
 // by code may hold characters that cannot be typed).
 void Field_Edit::On_Text_Edited(const QString& text)
 {
+    const bool was_edited = edited_;
     user_edit_ = true;
     edited_ = true;
     // Undo and redo bring back a text the field has held since code last set
@@ -182,6 +202,16 @@ void Field_Edit::On_Text_Edited(const QString& text)
         return;
     qsizetype cursor = edit_->cursorPosition();
     const QString filtered = Filtered_Edit(shown_, text, &cursor);
+    if (!Judged_Good(filtered)) {
+        // Refused: the field shows what it held, as if nothing had happened.
+        const QString before = shown_;
+        user_edit_ = false;
+        edit_->setText(before);
+        held_ = QStringList{before};
+        edited_ = was_edited;
+        stale_change_ = true;
+        return;
+    }
     if (filtered == text)
         return;
     // Setting the text clears the field's undo history, and so the texts it
@@ -217,7 +247,10 @@ void Field_Edit::Put_Text(const QString& text)
     // A locked field changes by no way at all.
     if (edit_->isReadOnly() || !edit_->isEnabled())
         return;
-    edit_->setText(Filtered_Edit(edit_->text(), text, nullptr));
+    const QString filtered = Filtered_Edit(edit_->text(), text, nullptr).left(edit_->maxLength());
+    if (!Judged_Good(filtered))
+        return;
+    edit_->setText(filtered);
     edited_ = true;
 }
 
@@ -292,8 +325,11 @@ bool Field_Edit::eventFilter(QObject* watched, QEvent* event)
             return false;
         if (key->matches(QKeySequence::Paste)) {
             const QClipboard* clipboard = QApplication::clipboard();
-            if (clipboard)
-                edit_->insert(Filter_Text(clipboard->text(), char_set_));
+            if (!clipboard)
+                return true;
+            const QString pasted = Filter_Text(clipboard->text(), char_set_);
+            if (Judged_Good(Text_After_Insert(edit_, pasted)))
+                edit_->insert(pasted);
             return true;
         }
         const QString typed = key->text();

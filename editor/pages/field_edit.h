@@ -9,6 +9,10 @@
 //    exactly the text the field held;
 //  - the field takes no dropped text: a drop would put a value into it that
 //    no check ever sees, since the field never had the focus;
+//  - a field may also have a judge of whole texts: a text the judge refuses
+//    never stands in the field, by whatever way the user puts it in (paste,
+//    a screen reader's text, the context menu, an input method); the field
+//    keeps what it held;
 //  - gaining the focus selects the whole text;
 //  - leaving the field runs its check, whose result replaces the text; a
 //    check that cancels keeps the focus in the field (a button clicked to
@@ -45,6 +49,9 @@ namespace pages {
 // been shown).
 using Field_Check = std::function<QString(const QString& text, bool& cancel)>;
 
+// A judge of a field's whole text: true when the text may stand in the field.
+using Field_Judge = std::function<bool(const QString& text)>;
+
 // Where the focus goes after a check that cancelled.
 enum class Focus_Rule {
     Keep_Focus, // the focus returns to the field (the usual case)
@@ -72,6 +79,10 @@ public:
 
     void Set_Check(Field_Check check, Focus_Rule rule = Focus_Rule::Keep_Focus);
     bool Has_Check() const { return static_cast<bool>(check_); }
+
+    // Every text the user puts in (once filtered) must pass judge, or the
+    // field keeps the text it held. What code sets is not judged.
+    void Set_Judge(Field_Judge judge) { judge_ = std::move(judge); }
     Focus_Rule Rule() const { return rule_; }
 
     // Runs the check now and replaces the text by its result. Returns true
@@ -86,8 +97,9 @@ public:
 
     // Puts text into the field as an edit of the user's that did not come
     // through the keyboard (a screen reader's or speech input's): the
-    // characters it puts in pass the field's filter, as typed ones do. A
-    // read-only or disabled (locked) field takes nothing.
+    // characters it puts in pass the field's filter, as typed ones do, and
+    // the result the field's judge. A read-only or disabled (locked) field
+    // takes nothing.
     void Put_Text(const QString& text);
     // Whether the user (or a screen reader) changed the text since code last
     // set it or a check last corrected it.
@@ -106,6 +118,8 @@ private:
     QString Filtered_Edit(const QString& before, const QString& text, qsizetype* cursor) const;
     void On_Focus_Out(Qt::FocusReason reason);
     void On_Text_Edited(const QString& text);
+    // Whether text may stand in the field (no judge: any text).
+    bool Judged_Good(const QString& text) const { return !judge_ || judge_(text); }
 
     QLineEdit* edit_;
     int char_set_;
@@ -114,8 +128,12 @@ private:
     // clears the field's undo history): undo and redo bring back one of them.
     QStringList held_;
     bool user_edit_ = false; // the next textChanged ends a user edit
+    // The edit whose textEdited replaced the text still signals textChanged
+    // with the text it made; that signal tells nothing new.
+    bool stale_change_ = false;
     bool edited_ = false;    // see Edited()
     Field_Check check_;
+    Field_Judge judge_;
     Focus_Rule rule_ = Focus_Rule::Keep_Focus;
     bool running_ = false;
 };

@@ -81,14 +81,11 @@ std::uint8_t Default_72a1(std::int16_t index)
 
 std::uint8_t Default_72a2(std::int16_t index)
 {
-    if (core::Versions().User_Current.Airframer_Level != 0)
-        return Octet_At({172, 27, 2, 194}, index);
-    return Standard_72a2(index);
-}
-
-std::uint8_t Standard_72a2(std::int16_t index)
-{
-    return Octet_At({192, 168, 1, 1}, index);
+    // One row per kind of ORT: standard (airframer level 0) and airframer.
+    static constexpr Octets STANDARD{192, 168, 1, 1};
+    static constexpr Octets AIRFRAMER{172, 27, 2, 194};
+    const bool airframer = core::Versions().User_Current.Airframer_Level != 0;
+    return Octet_At(airframer ? AIRFRAMER : STANDARD, index);
 }
 
 std::uint8_t Default_72b1(std::int16_t index)

@@ -466,7 +466,7 @@ void Page_HSD_Cnfg::Bind_Fields()
     Set_Tips(Control_68a, All_Defaults(MAC_OCTET, 6, QStringLiteral("-")));
     Set_Tips(Control_68b, All_Defaults(MAC_OCTET, 6, QStringLiteral("-")));
     Set_Tips(Control_72a1, Address_Tip(User_Mod::Default_72a1));
-    Set_Tips(Control_72a2, Address_Tip(User_Mod::Standard_72a2));
+    Set_Tips(Control_72a2, Address_Tip(User_Mod::Default_72a2));
     Set_Tips(Control_72b1, Address_Tip(User_Mod::Default_72b1));
     Set_Tips(Control_72b2, Address_Tip(User_Mod::Default_72b2));
     for (const Octet_Boxes* boxes : {&Control_73a1, &Control_73a2, &Control_73b1, &Control_73b2})
@@ -575,6 +575,13 @@ QString Page_HSD_Cnfg::Check_PPPoE_Name(int index, const QString& text, bool& ca
 }
 
 // --- page procedures --------------------------------------------------------------
+
+void Page_HSD_Cnfg::Setup_ToolTips(int)
+{
+    // The mode is the highest airframer level of the two partitions; this
+    // address follows the user partition's alone, as its default does.
+    Set_Tips(Control_72a2, Address_Tip(User_Mod::Default_72a2));
+}
 
 void Page_HSD_Cnfg::SetVisiblity(bool bSecured, bool bUser)
 {

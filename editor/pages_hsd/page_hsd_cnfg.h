@@ -31,6 +31,9 @@ public:
 
     Page_HSD_Cnfg();
 
+    // The tooltips keep their design texts, but for the port-2 address of
+    // SDU 1, whose default follows the ORT's airframer level.
+    void Setup_ToolTips(int mode) override;
     void Write_Text_Output(QStringList& lines) override;
     void SetVisiblity(bool bSecured, bool bUser) override;
     void Dual(bool bDual) override;

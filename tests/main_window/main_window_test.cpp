@@ -10,6 +10,8 @@
 #include "editor/pages/page_frame.h"
 #include "support/page_test_support.h"
 
+#include <QAccessible>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -413,6 +415,65 @@ TEST_F(MainWindowTest, TypingIntoAPartNumberBoxOpensItsEditor)
     EXPECT_TRUE(static_cast<QLineEdit*>(Widget("Control_86"))->text().isEmpty());
     EXPECT_EQ(static_cast<QLineEdit*>(Widget("Control_86"))->placeholderText(),
               QStringLiteral("Add part number here."));
+}
+
+// A part-number box holds what its dialog writes and nothing else: pasted
+// text and a screen reader's text pass the dialog's rules or change nothing,
+// and a locked box opens no dialog.
+TEST_F(MainWindowTest, PartNumberBoxTakesOnlyWhatItsDialogWouldWrite)
+{
+    QStringList opened;
+    main->Set_PN_Editor([&](QLineEdit* box) { opened << box->objectName(); });
+    auto* c86 = static_cast<QLineEdit*>(Widget("Control_86"));
+    const QString kept = QStringLiteral("ABC34A5B6C7D8E9");
+    c86->setText(kept);
+    const auto paste_keys = [&] {
+        c86->selectAll();
+        QKeyEvent control_v(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        QCoreApplication::sendEvent(c86, &control_v);
+        c86->selectAll();
+        QKeyEvent shift_insert(QEvent::KeyPress, Qt::Key_Insert, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(c86, &shift_insert);
+    };
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(c86);
+    ASSERT_TRUE(face && face->editableTextInterface());
+
+    for (const QString& refused : {QStringLiteral("NOT A PN!"), QStringLiteral("ABC00A5B6C7D8E9"),
+                                   QStringLiteral("abc34a5b6c7d8e9"), QStringLiteral("ABC34A5B6C7D8E")}) {
+        SCOPED_TRACE(refused.toStdString());
+        QApplication::clipboard()->setText(refused);
+        paste_keys();
+        EXPECT_EQ(c86->text(), kept);
+        c86->selectAll();
+        c86->paste(); // the context menu's way
+        EXPECT_EQ(c86->text(), kept);
+        face->setText(QAccessible::Value, refused);
+        EXPECT_EQ(c86->text(), kept);
+        face->editableTextInterface()->replaceText(0, static_cast<int>(kept.size()), refused);
+        EXPECT_EQ(c86->text(), kept);
+    }
+    face->editableTextInterface()->deleteText(0, 3);
+    EXPECT_EQ(c86->text(), kept);
+
+    // What the dialog writes gets in by every way, the cleared form too.
+    QApplication::clipboard()->setText(QStringLiteral("QZV29A5B6C7D8E9"));
+    paste_keys();
+    EXPECT_EQ(c86->text(), QStringLiteral("QZV29A5B6C7D8E9"));
+    face->setText(QAccessible::Value, QStringLiteral("---------------"));
+    EXPECT_EQ(c86->text(), QStringLiteral("---------------"));
+    face->editableTextInterface()->replaceText(0, 15, kept);
+    EXPECT_EQ(c86->text(), kept);
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(u',').toStdString();
+
+    // A locked box takes no key: its dialog does not open.
+    auto* c87 = static_cast<QLineEdit*>(Widget("Control_87"));
+    c87->setEnabled(false);
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+    QCoreApplication::sendEvent(c87, &letter);
+    Send_Double_Click(c87);
+    c86->setReadOnly(true);
+    QCoreApplication::sendEvent(c86, &letter);
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(u',').toStdString();
 }
 
 TEST_F(MainWindowTest, HelpOpensItemsPdfInTheApplicationFolder)

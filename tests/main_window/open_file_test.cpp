@@ -8,7 +8,12 @@
 #include "editor/pages/page_frame.h"
 #include "editor/user_partition/user_record_v5.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QTimer>
 
 using platform::MsgAnswer;
 
@@ -221,6 +226,53 @@ TEST_F(OpenFileTest, CmtDownloadFileIsPresetAndAsksBeforeReplacingTheBinaryCopy)
     commands->mnuOpenCmtAsciiHex_Click();
     EXPECT_EQ(main->Current_File, hex + QStringLiteral(".tmp"));
     EXPECT_EQ(Read_File(hex + QStringLiteral(".tmp")), Read_File(Path(QStringLiteral("y.cfg"))));
+}
+
+// The real file dialog judges a typed name itself: a name typed without
+// its extension gets the current file's before the dialog looks for it.
+TEST_F(OpenFileTest, CmtDownloadFileNameWithoutExtensionPassesTheRealDialog)
+{
+    Saved_ORT(QStringLiteral("y.cfg"));
+    const QString hex = Path(QStringLiteral("y.Hex"));
+    ASSERT_TRUE(core::Binary_To_Ascii(Path(QStringLiteral("y.cfg")), hex));
+    main->Current_File = hex;
+    boxes.Answer(MsgAnswer::Yes); // the target configuration
+
+    // The dialog shows "y", as preset; Open is pressed once. Any box of the
+    // dialog's own is recorded and closed, and a dialog still up after its
+    // OK is cancelled, so that nothing waits for the user.
+    QStringList dialog_boxes;
+    int oks = 0;
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            dialog_boxes << box->text();
+            box->done(QMessageBox::Ok);
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            // Open, as the user presses it (a disabled button does nothing);
+            // from a timer of its own, so that this one can close a box that
+            // Open brings up.
+            if (oks++ == 0)
+                QTimer::singleShot(0, dialog, [dialog] {
+                    if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
+                        buttons->button(QDialogButtonBox::Open)->click();
+                });
+            else
+                dialog->reject();
+        }
+    });
+    platform::Set_File_Dialog_Service(nullptr);
+    driver.start();
+    commands->mnuOpenCmtAsciiHex_Click();
+    driver.stop();
+    platform::Set_File_Dialog_Service(&files);
+
+    EXPECT_TRUE(dialog_boxes.isEmpty()) << dialog_boxes.join(u'|').toStdString();
+    EXPECT_EQ(oks, 1);
+    EXPECT_EQ(main->Current_File, hex + QStringLiteral(".tmp"));
+    EXPECT_TRUE(main->Is_ORT_Loaded());
 }
 
 TEST_F(OpenFileTest, CmtDownloadFileStopsWhenTheConversionFails)

@@ -175,6 +175,31 @@ TEST(PageHsdCnfg, DesignTooltipsStayForEveryMode)
     }
 }
 
+// The port-2 address of SDU 1 has its own default on an airframer ORT: the
+// tooltip names the address that a new ORT holds and that an emptied box
+// gets back.
+TEST(PageHsdCnfg, PortTwoTooltipNamesTheDefaultOfTheAirframerLevel)
+{
+    ScriptedMessages boxes;
+    Page_HSD_Cnfg page;
+    {
+        User_Levels levels(4, 2);
+        Fill_Factory(page);
+        page.Setup_ToolTips(2);
+        for (QLineEdit* box : page.Control_72a2)
+            EXPECT_EQ(box->toolTip(), QStringLiteral("Default: 172.27.2.194"));
+        const QStringList shown = {page.Control_72a2[0]->text(), page.Control_72a2[1]->text(),
+                                   page.Control_72a2[2]->text(), page.Control_72a2[3]->text()};
+        EXPECT_EQ(shown.join(u'.'), QStringLiteral("172.27.2.194"));
+        page.Control_72a2[1]->setText(QString());
+        pages::Validate_Field(page.Control_72a2[1]);
+        EXPECT_EQ(page.Control_72a2[1]->text(), QStringLiteral("27"));
+        EXPECT_EQ(boxes.Texts(), QStringList{MSG_DEFAULT});
+    }
+    page.Setup_ToolTips(0);
+    EXPECT_EQ(page.Control_72a2[3]->toolTip(), QStringLiteral("Default: 192.168.1.1"));
+}
+
 TEST(PageHsdCnfg, EirpFieldsMoveOnAndKeepTheSpinInStep)
 {
     User_Levels levels(4);
