@@ -219,6 +219,7 @@ void Field_Edit::On_Text_Edited(const QString& text)
     user_edit_ = false;
     edit_->setText(filtered);
     edited_ = true;
+    stale_change_ = true;
     edit_->setCursorPosition(static_cast<int>(cursor));
 }
 

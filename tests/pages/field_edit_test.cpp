@@ -118,6 +118,25 @@ TEST(FieldFilter, PasteAndInputMethodAreFilteredToo)
     EXPECT_EQ(edit.text(), "C7");
 }
 
+// A pasted text the filter changed is the user's edit all the same: the
+// checks before a write see it, wherever the focus went since.
+TEST(FieldFilter, AFilteredPasteCountsAsAnEdit)
+{
+    ScriptedMessages msgs;
+    Form form;
+    Bind_Field(form.first, 4, Real_Check(0, QStringLiteral("5"), 0, 255, Fixed_Title(QStringLiteral("A"))));
+    QApplication::clipboard()->setText(QStringLiteral("3x00"));
+    form.first->paste(); // the context menu's way
+    EXPECT_EQ(form.first->text(), "300");
+    QInputMethodEvent commit(QString(), {});
+    commit.setCommitString(QStringLiteral("q"));
+    QCoreApplication::sendEvent(form.first, &commit);
+    EXPECT_EQ(form.first->text(), "300");
+    form.first->hide();
+    EXPECT_TRUE(Validate_Window(form.window.get()));
+    EXPECT_EQ(form.first->text(), "255");
+}
+
 // A screen reader's or speech input's edit reaches the field through its
 // accessibility interface and passes the filter like typing; what the
 // field held before stays as it was.
