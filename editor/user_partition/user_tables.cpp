@@ -32,15 +32,6 @@ constexpr int CABIN_NUMBER_LENGTH = 18;
 
 constexpr const char* SAT_NAME_LABEL = "iii - Sat Name";
 
-// The stored text cleaned through the report and stored back blank-padded.
-QString Cleaned_Text(core::Record& record, int field, int element, const QString& label, int char_set)
-{
-    QString text = record.Get_Text(field, element);
-    const QString cleaned = core::Report_Value_Change(text, label, char_set);
-    Store_Padded(record, field, cleaned, element);
-    return cleaned;
-}
-
 // A directory name or number cleaned through the report and stored back
 // blank-padded. Blanks in front are the entry's own, as a save writes them
 // (the cleaning of a refused character puts them there): they stay, so a
@@ -205,9 +196,18 @@ void Load_Directory(Page_Cockpit_Numbers& page, core::Record& record, int airfra
 
 QString Read_Sat_Name(core::Record& record, int field, int i, QString (*kept)(const QString& name))
 {
-    const QString label = QLatin1String(SAT_NAME_LABEL);
-    const QString cleaned = Cleaned_Text(record, field, i, label, core::Chars::Upper_Name).trimmed();
-    return core::Report_Text_Kept(cleaned, kept(cleaned), label);
+    // The name as stored, up to its first character outside printable ASCII
+    // and without the blanks after it (a save pads with NULs), in the case
+    // the set gives it: upper-casing alone is no change. Blanks in front are
+    // the stored name's: the line holds no blank, so they are a change.
+    const core::Char_Set& set = core::Char_Sets(core::Chars::Upper_Name);
+    const QString stored = core::Trim_Trailing_Blanks(core::Strip_At_Null(record.Get_Text(field, i)));
+    QString text = stored;
+    const QString cleaned = core::Clean_Text(text, set).trimmed();
+    Store_Padded(record, field, cleaned, i);
+    // One line for the field, however many steps the change took.
+    return core::Report_Text_Kept(set.To_Upper ? core::Upper_Text(stored) : stored, kept(cleaned),
+                                  QLatin1String(SAT_NAME_LABEL));
 }
 
 QString Read_Stored_Sat_Name(const core::Record& record, int field, int i)

@@ -194,10 +194,11 @@ inline constexpr std::array<List_Column<Sat_Fields>, 2> SAT_COLUMNS{{
     {&Sat_Fields::Name, Text_Column(Column_Kind::Phone_Text, 6, 10, 6)},
 }};
 
-// The satellite name of stored element i cleaned through the report and
-// stored back blank-padded; then, when the list line keeps less of it than
-// `kept` gives (the name as a save writes it back), a "***" line. Returns
-// the name the line keeps.
+// The satellite name of stored element i cleaned by its character set and
+// stored back blank-padded; when what the list line keeps of it (`kept`
+// gives the name as a save writes it back) differs from the stored name,
+// one "***" line names the two. Upper-casing alone is no change; blanks in
+// front are. Returns the name the line keeps.
 QString Read_Sat_Name(core::Record& record, int field, int i, QString (*kept)(const QString& name));
 
 // The satellite name of stored element i as the file holds it, without a
