@@ -5,6 +5,7 @@
 #include "editor/core/text_helpers.h"
 #include "editor/pages_tables/cockpit_number_line.h"
 #include "editor/pages_tables/page_cockpit_numbers.h"
+#include "editor/pages_tables/sat_row.h"
 #include "editor/user_partition/user_item_numbers.h"
 #include "editor/user_partition/user_record_v14_layout.h"
 #include "editor/user_partition/user_record_v8.h"
@@ -220,6 +221,16 @@ QString Read_Stored_Sat_Name(const core::Record& record, int field, int i)
 QString Kept_Short_Sat_Name(const QString& name)
 {
     return core::Strip_At_Null(core::Make_Phone_Field(name.left(SAT_NAME_LENGTH), SAT_NAME_WIDTH));
+}
+
+QString Kept_Full_Sat_Name(const QString& name)
+{
+    modSat_Table_Dialog::Sat_Row probe;
+    probe.Name = name;
+    const QString kept =
+        name.isEmpty() ? QString()
+                       : modSat_Table_Dialog::Parse_Sat_Line(modSat_Table_Dialog::Get_Sat_Row(probe)).Name;
+    return core::Strip_At_Null(core::Make_Phone_Field(kept, SAT_NAME_WIDTH));
 }
 
 LES_Fields MPDS_Fields_V14()

@@ -210,6 +210,10 @@ QString Read_Stored_Sat_Name(const core::Record& record, int field, int i);
 // What a save of the generation-5 to -11 satellite line keeps of a name:
 // its first five characters, dashes for none.
 QString Kept_Short_Sat_Name(const QString& name);
+// What a save of the generation-14 satellite line keeps of a name: the line
+// holds no blank (it is split at blanks) and five characters, and a save
+// writes dashes for no name.
+QString Kept_Full_Sat_Name(const QString& name);
 
 // --- LES tables (items 66 and 67) -------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include "editor/core/char_sets.h"
 #include "editor/core/conversion_report.h"
+#include "editor/core/ort_types.h"
 #include "editor/core/text_helpers.h"
 #include "editor/core/value_helpers.h"
 #include "editor/pages_hsd/hsd_defaults.h"
@@ -19,6 +20,10 @@ namespace {
 constexpr int RADIX_DECIMAL = 0;
 
 constexpr int GES_NAME_WIDTH = 15;
+
+// The user generation whose satellite line carries the satellite's
+// preference, services and longitude beside its name.
+constexpr std::int32_t FULL_SAT_LINE_VERSION = 14;
 
 // Checked ranges of the one-digit columns of a list line; the other
 // columns are item facts.
@@ -230,6 +235,12 @@ QStringList Read_GES_Lines(core::Record& record)
     return lines;
 }
 
+Sat_Names Sat_Names_Saved(Sat_Names own)
+{
+    return core::Versions().User_Current.Partition_Version == FULL_SAT_LINE_VERSION ? Sat_Names::Full_Line
+                                                                                     : own;
+}
+
 QStringList Read_Sat_Lines(core::Record& record, Sat_Names names)
 {
     std::int32_t count = static_cast<std::int32_t>(record.Get(V8_Sat_Count));
@@ -237,9 +248,11 @@ QStringList Read_Sat_Lines(core::Record& record, Sat_Names names)
     QStringList lines;
     for (int i = 0; i < count; ++i) {
         const std::int32_t sat = Checked_Sat_ID(record.Get(V8_Sat_Id, i), "iii");
-        const QString name = names == Sat_Names::Cleaned
-                                 ? Read_Sat_Name(record, V8_Sat_Name, i, Kept_Short_Sat_Name)
-                                 : Read_Stored_Sat_Name(record, V8_Sat_Name, i);
+        const QString name =
+            names == Sat_Names::As_Stored
+                ? Read_Stored_Sat_Name(record, V8_Sat_Name, i)
+                : Read_Sat_Name(record, V8_Sat_Name, i,
+                                names == Sat_Names::Full_Line ? Kept_Full_Sat_Name : Kept_Short_Sat_Name);
         lines.append(Octal(sat, 2) + QStringLiteral("   ") + name);
     }
     return lines;

@@ -1,0 +1,95 @@
+// A file converted from an older generation and saved reopens into the same
+// target without a "***" line and saves the same bytes again: the
+// conversion applies the target generation's rules to what it reads.
+#include "tests/document/ort_loader_fixture.h"
+
+using namespace loader_test;
+
+namespace {
+
+constexpr int HEADER = 44;
+
+class ConvertedReopen : public Loader_Fixture {
+protected:
+    // Loads `name` into the target and writes it to `out`; `report` gets the
+    // "***" lines of the load.
+    QByteArray Open_And_Save(std::int32_t target_type, const QString& name, const QString& out,
+                             QStringList* report)
+    {
+        Reset_Program_State();
+        Set_Target(Target_Of(target_type));
+        EXPECT_EQ(Open(Path(name)), Ort_Loader::Load_Result::Loaded)
+            << boxes.Texts().join(u'|').toStdString();
+        if (report) {
+            const QStringList lines =
+                QString::fromLatin1(Read_All(core::Convert_Report_Path())).split(QStringLiteral("\r\n"));
+            *report = lines.filter(QRegularExpression(QStringLiteral("^\\*\\*\\* ")));
+        }
+        EXPECT_TRUE(Ort_Writer::Write_ORT(*pages, Path(out)).has_value());
+        return Read_All(Path(out));
+    }
+};
+
+// The file without its save date.
+QByteArray Without_Date(const QByteArray& file)
+{
+    return file.left(30) + file.mid(39);
+}
+
+// The record bytes with a fixed text put at `offset`, NUL-padded to `width`.
+void Put_Text(QByteArray& data, int offset, int width, const QByteArray& text)
+{
+    data.replace(offset, width, text.leftJustified(width, '\0', true));
+}
+
+void Put_Number(QByteArray& data, int offset, int width, std::int64_t value)
+{
+    for (int i = width - 1; i >= 0; --i, value >>= 8)
+        data[offset + i] = static_cast<char>(value & 0xFF);
+}
+
+// Sat entries of the generations 5 to 14: 7 bytes at 2338, count at 2450.
+void Put_Satellites(QByteArray& data, const QList<QPair<int, QByteArray>>& sats)
+{
+    for (int i = 0; i < sats.size(); ++i) {
+        data[2338 + 7 * i] = static_cast<char>(sats[i].first);
+        Put_Text(data, 2338 + 7 * i + 1, 6, sats[i].second);
+    }
+    Put_Number(data, 2450, 4, sats.size());
+}
+
+} // namespace
+
+// Satellite names that generations 5, 8 and 11 keep but a generation-14
+// line does not (a comma, a character outside the set, lower case, a blank
+// in front) are converted into generation 14 as its own load takes them,
+// each change with its line; the saved file reopens without a line and
+// saves the same bytes.
+TEST_F(ConvertedReopen, SatelliteNamesIntoGenerationFourteen)
+{
+    const QString head = QStringLiteral("*** Item iii - Sat Name - Value out of range, was: ");
+    for (const std::int32_t source : {5, 8, 11}) {
+        SCOPED_TRACE(source);
+        Reset_Program_State();
+        QByteArray data;
+        if (source == 5) {
+            data = First_Generation_Data(5);
+        } else {
+            const QByteArray written = Make_Written_File(Target_Of(source), QStringLiteral("old.cfg"));
+            data = written.mid(HEADER, written.size() - HEADER - 2);
+        }
+        Put_Satellites(data, {{011, "AOR,W"}, {012, "@OR-E"}, {013, "q3Em"}, {014, " LEAD"}, {015, "AB CD"}});
+        Write_All(Path(QStringLiteral("old.cfg")),
+                  Make_File(QStringLiteral("%1").arg(source, 2, 10, QLatin1Char('0')), data));
+        QStringList report;
+        const QByteArray first = Open_And_Save(14, QStringLiteral("old.cfg"), QStringLiteral("a.cfg"), &report);
+        const QStringList names = report.filter(QStringLiteral("Sat Name"));
+        EXPECT_EQ(names, (QStringList{head + QStringLiteral("AOR,W"), head + QStringLiteral("@OR-E"),
+                                      head + QStringLiteral(" LEAD"), head + QStringLiteral("AB CD")}))
+            << report.join(u'\n').toStdString();
+        EXPECT_EQ(first.mid(HEADER + 2339 + 7, 5), QByteArray("OR-E\0", 5));
+        const QByteArray second = Open_And_Save(14, QStringLiteral("a.cfg"), QStringLiteral("b.cfg"), &report);
+        EXPECT_EQ(report, QStringList{}) << report.join(u'\n').toStdString();
+        EXPECT_EQ(Without_Date(first).toHex(), Without_Date(second).toHex());
+    }
+}
