@@ -217,12 +217,14 @@ QString Read_GES_Line(core::Record& record, const GES_Fields& fields, int i)
     Store_Padded(record, fields.Name, name, i);
     const QString line = ges::GES_Line(Octal(sat, 2), Octal(record.Get(fields.Id, i), 3),
                                        QString::number(pref), core::Pad_Right_Spaces(name, GES_NAME_WIDTH));
-    // A save writes the name's first 14 characters, dashes for none.
+    // A save writes the name's first 14 characters without blanks around
+    // them, dashes for none. The line shows that name: the save sorts the
+    // lines, and a reopened file's lines must sort as these did.
     const QString stored = record.Get_Text(fields.Name, i).trimmed();
     const QString kept = core::Report_Text_Kept(
         stored, core::Strip_At_Null(core::Make_Phone_Field(line.mid(15, 14), GES_NAME_WIDTH)),
         QStringLiteral("ii - GES Name"));
-    return kept == stored ? line : line.left(15) + core::Pad_Right_Spaces(kept, GES_NAME_WIDTH);
+    return line.left(15) + core::Pad_Right_Spaces(kept, GES_NAME_WIDTH);
 }
 
 QStringList Read_GES_Lines(core::Record& record)

@@ -72,8 +72,9 @@ std::int32_t Checked_Priority(std::int64_t stored, const QString& where);
 
 // The GES line of stored element i: the Sat ID and the one-digit
 // preference checked, the name cleaned through the report and stored back
-// blank-padded; a name longer than a save writes (14 characters) or none
-// shows what the save keeps, with its "***" line.
+// blank-padded; the line shows the name as a save keeps it (blanks around
+// it dropped), and a name longer than a save writes (14 characters) or none
+// gets its "***" line.
 QString Read_GES_Line(core::Record& record, const GES_Fields& fields, int i);
 // GES lines of the stored elements, the stored count checked first.
 QStringList Read_GES_Lines(core::Record& record);

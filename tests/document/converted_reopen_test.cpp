@@ -58,6 +58,19 @@ void Put_Satellites(QByteArray& data, const QList<QPair<int, QByteArray>>& sats)
     Put_Number(data, 2450, 4, sats.size());
 }
 
+// GES entries: 18 bytes at 30, count at 2334.
+void Put_GES(QByteArray& data, const QList<std::tuple<int, int, int, QByteArray>>& entries)
+{
+    for (int i = 0; i < entries.size(); ++i) {
+        const auto& [sat, id, pref, name] = entries[i];
+        data[30 + 18 * i] = static_cast<char>(sat);
+        data[30 + 18 * i + 1] = static_cast<char>(id);
+        data[30 + 18 * i + 2] = static_cast<char>(pref);
+        Put_Text(data, 30 + 18 * i + 3, 15, name);
+    }
+    Put_Number(data, 2334, 4, entries.size());
+}
+
 } // namespace
 
 // Satellite names that generations 5, 8 and 11 keep but a generation-14
@@ -89,6 +102,42 @@ TEST_F(ConvertedReopen, SatelliteNamesIntoGenerationFourteen)
             << report.join(u'\n').toStdString();
         EXPECT_EQ(first.mid(HEADER + 2339 + 7, 5), QByteArray("OR-E\0", 5));
         const QByteArray second = Open_And_Save(14, QStringLiteral("a.cfg"), QStringLiteral("b.cfg"), &report);
+        EXPECT_EQ(report, QStringList{}) << report.join(u'\n').toStdString();
+        EXPECT_EQ(Without_Date(first).toHex(), Without_Date(second).toHex());
+    }
+}
+
+// A GES name whose first character the load replaces by a blank is shown
+// as the save keeps it, without the blank: the save sorts the GES lines,
+// and the reopened file sorts them the same way.
+TEST_F(ConvertedReopen, GESLinesSortAsTheyReopen)
+{
+    const struct {
+        std::int32_t source;
+        std::int32_t target;
+    } cases[] = {{5, 8}, {5, 14}, {8, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source * 100 + c.target);
+        Reset_Program_State();
+        QByteArray data;
+        if (c.source == 5) {
+            data = First_Generation_Data(5);
+        } else {
+            const QByteArray written = Make_Written_File(Target_Of(c.source), QStringLiteral("old.cfg"));
+            data = written.mid(HEADER, written.size() - HEADER - 2);
+        }
+        Put_GES(data, {{1, 2, 1, "@ZZ"}, {1, 2, 1, "AA"}, {1, 3, 1, "ABC"}});
+        Write_All(Path(QStringLiteral("old.cfg")),
+                  Make_File(QStringLiteral("%1").arg(c.source, 2, 10, QLatin1Char('0')), data));
+        QStringList report;
+        const QByteArray first =
+            Open_And_Save(c.target, QStringLiteral("old.cfg"), QStringLiteral("a.cfg"), &report);
+        EXPECT_EQ(report.filter(QStringLiteral("GES Name")),
+                  QStringList{QStringLiteral("*** Item ii - GES Name - Value out of range, was: @ZZ")});
+        EXPECT_EQ(first.mid(HEADER + 30 + 3, 3), QByteArray("AA\0", 3));
+        EXPECT_EQ(first.mid(HEADER + 30 + 18 + 3, 3), QByteArray("ZZ\0", 3));
+        const QByteArray second =
+            Open_And_Save(c.target, QStringLiteral("a.cfg"), QStringLiteral("b.cfg"), &report);
         EXPECT_EQ(report, QStringList{}) << report.join(u'\n').toStdString();
         EXPECT_EQ(Without_Date(first).toHex(), Without_Date(second).toHex());
     }
