@@ -36,15 +36,17 @@ constexpr const char* SAT_NAME_LABEL = "iii - Sat Name";
 // A directory name or number cleaned through the report and stored back
 // blank-padded. Blanks in front are the entry's own, as a save writes them
 // (the cleaning of a refused character puts them there): they stay, so a
-// saved entry reopens as it was shown, without a line.
+// saved entry reopens as it was shown, without a line. Upper-casing alone
+// is no change.
 QString Cleaned_Directory_Text(core::Record& record, int field, int element, const QString& label,
                                int char_set)
 {
     const QString stored = core::Trim_Trailing_Blanks(core::Strip_At_Null(record.Get_Text(field, element)));
     QString rest = core::Trim_Blanks(stored);
     const QString lead = stored.left(stored.size() - rest.size());
-    const QString cleaned =
-        core::Report_Text_Kept(stored, lead + core::Clean_Text(rest, core::Char_Sets(char_set)), label);
+    const QString cleaned = lead + core::Clean_Text(rest, core::Char_Sets(char_set));
+    if (cleaned != lead + rest) // rest: as the set gives its case
+        core::Report_Text_Kept(stored, cleaned, label);
     Store_Padded(record, field, cleaned, element);
     return cleaned;
 }
