@@ -910,6 +910,52 @@ TEST_F(UserItemsTest, Item61FlagsOfNoEntryLoadAsTheDefaultWithALine)
     }
 }
 
+// Item 61's bytes that every save writes 1 (A1, A3 and B1 beside the flags
+// of generations 8 and 14; the bytes after A and B in generation 11) load
+// stored 0 with a "***" line each, after the list's own, and are saved 1.
+TEST_F(UserItemsTest, Item61FixedBytesStoredOtherwiseHaveALine)
+{
+    const QString maximum = QStringLiteral("*** Item lxi-%1 - Value out of range, was: 0");
+    const struct {
+        const Generation_Case* Gen;
+        std::vector<std::pair<int, const char*>> Fixed; // offset, byte name
+    } cases[] = {
+        {&CASES[1], {{18557, "A1"}, {18559, "A3"}, {18569, "B1"}}},
+        {&CASES[2], {{7157, "A1"}, {7159, "A3"}}},
+        {&CASES[3], {{18557, "A1"}, {18559, "A3"}, {18569, "B1"}}},
+    };
+    for (const auto& c : cases) {
+        const Generation_Case& gen = *c.Gen;
+        SCOPED_TRACE(gen.Name);
+        auto set = Make_Pages();
+        QByteArray bytes = gen.Factory(*set);
+        gen.Set_Versions();
+        QStringList expected;
+        for (const auto& [offset, name] : c.Fixed) {
+            ASSERT_EQ(bytes.at(offset), 1) << offset;
+            bytes[offset] = 0;
+            expected << maximum.arg(QLatin1String(name));
+        }
+        QStringList entries;
+        EXPECT_EQ(Out_Of_Range_Lines(gen, *set, bytes, &entries), expected);
+        for (const QString& line : expected) {
+            const qsizetype at = entries.indexOf(line);
+            ASSERT_GE(at, 0);
+            EXPECT_TRUE(entries.value(at + 1).endsWith(QStringLiteral("             Changed to: 1")))
+                << entries.value(at + 1).toStdString();
+        }
+        const QByteArray saved = Save(gen, *set);
+        for (const auto& [offset, name] : c.Fixed)
+            EXPECT_EQ(saved.at(offset), 1) << name;
+        // With the list's flags of no entry as well, the list's line comes first.
+        bytes[gen.Which == Generation::V11 ? 7156 : 18556] = 2;
+        const QStringList lines = Out_Of_Range_Lines(gen, *set, bytes);
+        ASSERT_EQ(lines.size(), expected.size() + 1);
+        EXPECT_TRUE(lines.front().startsWith(QStringLiteral("*** Item lxi - Value out of range, changed to: ")));
+        EXPECT_EQ(lines.mid(1), expected);
+    }
+}
+
 // The "***" lines of a file with many bad values come in the order of each
 // generation's load steps.
 TEST_F(UserItemsTest, OutOfRangeLinesFollowTheLoadSteps)
