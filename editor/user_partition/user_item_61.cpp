@@ -2,6 +2,7 @@
 
 #include "editor/core/conversion_report.h"
 #include "editor/page_set/page_set.h"
+#include "editor/user_partition/user_item_numbers.h"
 #include "editor/user_partition/user_record_v11.h"
 #include "editor/user_partition/user_record_v14_layout.h"
 #include "editor/user_partition/user_v11_items.h"
@@ -68,20 +69,48 @@ int Decoded_Index(const core::Record& record, Item_Coding coding)
     }
 }
 
+// A byte beside the flags that every save writes 1, named after its place.
+struct Fixed_Byte {
+    int Field;
+    int Element;
+    const char* Name;
+};
+
+// Generation 11 holds A and B in the bytes that generation 8 calls A0 and
+// A2; the bytes after them are its fixed ones.
+std::vector<Fixed_Byte> Fixed_Bytes(Item_Coding coding)
+{
+    switch (coding) {
+    case Item_Coding::Item_61_V8: return {{V8_Item_61_A, 1, "A1"}, {V8_Item_61_A, 3, "A3"}, {V8_Item_61_B, 1, "B1"}};
+    case Item_Coding::Item_61_V11: return {{V8_Item_61_A, 1, "A1"}, {V8_Item_61_A, 3, "A3"}};
+    default:
+        return {{V14_ITEM_61_A, 1, "A1"}, {V14_ITEM_61_A, 3, "A3"}, {V14_ITEM_61_B, 1, "B1"}};
+    }
+}
+
+constexpr int RADIX_DECIMAL = 0;
+
 // The decoded index when a save writes the flags back as they are stored.
 // Flags that no entry writes (a key no order has, a byte other than 0 and
-// 1) load as the list's default, with a "***" line.
+// 1) load as the list's default, with a "***" line; then each fixed byte
+// stored otherwise than the save writes it gets a "***" line under the
+// row's label and the byte's name ("lxi-A1").
 void Load_Coded(QComboBox* box, const core::Record& record, const User_Item_Row& row, Item_Coding coding)
 {
     const int index = Decoded_Index(record, coding);
     core::Record written = record;
     Write_Flags(written, coding, index);
+    const QString label = QString::fromLatin1(row.Report_Label);
     if (Coded_Bytes(written, coding) == Coded_Bytes(record, coding)) {
         box->setCurrentIndex(index);
-        return;
+    } else {
+        int value = -1;
+        core::Report_List_Change(box, value, label);
     }
-    int value = -1;
-    core::Report_List_Change(box, value, QString::fromLatin1(row.Report_Label));
+    for (const Fixed_Byte& fixed : Fixed_Bytes(coding))
+        Report_Kept(record.Get(fixed.Field, fixed.Element),
+                    static_cast<std::int32_t>(written.Get(fixed.Field, fixed.Element)),
+                    label + QLatin1Char('-') + QLatin1String(fixed.Name), RADIX_DECIMAL);
 }
 
 } // namespace

@@ -43,7 +43,7 @@ void Update_GUI_V11(Page_Set& pages)
         items(Item_Step::Item_62);
 
     Replace_Lines(pages.Sat_GES().Control_02, Read_GES_Lines(record));
-    Replace_Lines(pages.Sat_GES().Control_03, Read_Sat_Lines(record));
+    Replace_Lines(pages.Sat_GES().Control_03, Read_Sat_Lines(record, Sat_Names_Saved(Sat_Names::As_Stored)));
     Load_Cabin_Numbers(pages, record, Generation::V11);
     Load_Directory(pages.Cockpit_Numbers(), record, airframer_level, Directory_Short());
     Load_Description_And_Flag(pages, record, Generation::V11);

@@ -54,18 +54,6 @@ constexpr int RADIX_DECIMAL = 0;
 constexpr int RADIX_OCTAL = 1;
 constexpr int RADIX_HEX = 2;
 
-// A satellite name as its line keeps it and a save writes it: the line
-// holds no blank (it is split at blanks) and five characters, and a save
-// writes dashes for no name.
-QString Kept_Sat_Name(const QString& name)
-{
-    modSat_Table_Dialog::Sat_Row probe;
-    probe.Name = name;
-    const QString kept =
-        name.isEmpty() ? QString() : modSat_Table_Dialog::Parse_Sat_Line(modSat_Table_Dialog::Get_Sat_Row(probe)).Name;
-    return core::Strip_At_Null(core::Make_Phone_Field(kept, 6));
-}
-
 // A table count that must lie in 0..capacity before the table is read.
 int Checked_Count(const Record& rec, int field, int capacity)
 {
@@ -230,7 +218,7 @@ void V14_Loader::Satellites()
     for (int i = 0; i < count; ++i) {
         const std::int64_t stored_id = rec_.Get(V14_SAT_ID, i);
         row.Sat_ID = static_cast<std::int16_t>(Checked_Sat_ID(stored_id, "iii"));
-        row.Name = Read_Sat_Name(rec_, V14_SAT_NAME, i, Kept_Sat_Name);
+        row.Name = Read_Sat_Name(rec_, V14_SAT_NAME, i, Kept_Full_Sat_Name);
         const std::int64_t stored_pref = rec_.Get(V14_SAT_PREF_VALUE, i);
         row.Pref = static_cast<std::int16_t>(stored_pref);
         row.Services = 0;

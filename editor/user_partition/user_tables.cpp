@@ -5,6 +5,7 @@
 #include "editor/core/text_helpers.h"
 #include "editor/pages_tables/cockpit_number_line.h"
 #include "editor/pages_tables/page_cockpit_numbers.h"
+#include "editor/pages_tables/sat_row.h"
 #include "editor/user_partition/user_item_numbers.h"
 #include "editor/user_partition/user_record_v14_layout.h"
 #include "editor/user_partition/user_record_v8.h"
@@ -32,27 +33,20 @@ constexpr int CABIN_NUMBER_LENGTH = 18;
 
 constexpr const char* SAT_NAME_LABEL = "iii - Sat Name";
 
-// The stored text cleaned through the report and stored back blank-padded.
-QString Cleaned_Text(core::Record& record, int field, int element, const QString& label, int char_set)
-{
-    QString text = record.Get_Text(field, element);
-    const QString cleaned = core::Report_Value_Change(text, label, char_set);
-    Store_Padded(record, field, cleaned, element);
-    return cleaned;
-}
-
 // A directory name or number cleaned through the report and stored back
 // blank-padded. Blanks in front are the entry's own, as a save writes them
 // (the cleaning of a refused character puts them there): they stay, so a
-// saved entry reopens as it was shown, without a line.
+// saved entry reopens as it was shown, without a line. Upper-casing alone
+// is no change.
 QString Cleaned_Directory_Text(core::Record& record, int field, int element, const QString& label,
                                int char_set)
 {
     const QString stored = core::Trim_Trailing_Blanks(core::Strip_At_Null(record.Get_Text(field, element)));
     QString rest = core::Trim_Blanks(stored);
     const QString lead = stored.left(stored.size() - rest.size());
-    const QString cleaned =
-        core::Report_Text_Kept(stored, lead + core::Clean_Text(rest, core::Char_Sets(char_set)), label);
+    const QString cleaned = lead + core::Clean_Text(rest, core::Char_Sets(char_set));
+    if (cleaned != lead + rest) // rest: as the set gives its case
+        core::Report_Text_Kept(stored, cleaned, label);
     Store_Padded(record, field, cleaned, element);
     return cleaned;
 }
@@ -205,9 +199,18 @@ void Load_Directory(Page_Cockpit_Numbers& page, core::Record& record, int airfra
 
 QString Read_Sat_Name(core::Record& record, int field, int i, QString (*kept)(const QString& name))
 {
-    const QString label = QLatin1String(SAT_NAME_LABEL);
-    const QString cleaned = Cleaned_Text(record, field, i, label, core::Chars::Upper_Name).trimmed();
-    return core::Report_Text_Kept(cleaned, kept(cleaned), label);
+    // The name as stored, up to its first character outside printable ASCII
+    // and without the blanks after it (a save pads with NULs), in the case
+    // the set gives it: upper-casing alone is no change. Blanks in front are
+    // the stored name's: the line holds no blank, so they are a change.
+    const core::Char_Set& set = core::Char_Sets(core::Chars::Upper_Name);
+    const QString stored = core::Trim_Trailing_Blanks(core::Strip_At_Null(record.Get_Text(field, i)));
+    QString text = stored;
+    const QString cleaned = core::Clean_Text(text, set).trimmed();
+    Store_Padded(record, field, cleaned, i);
+    // One line for the field, however many steps the change took.
+    return core::Report_Text_Kept(set.To_Upper ? core::Upper_Text(stored) : stored, kept(cleaned),
+                                  QLatin1String(SAT_NAME_LABEL));
 }
 
 QString Read_Stored_Sat_Name(const core::Record& record, int field, int i)
@@ -220,6 +223,16 @@ QString Read_Stored_Sat_Name(const core::Record& record, int field, int i)
 QString Kept_Short_Sat_Name(const QString& name)
 {
     return core::Strip_At_Null(core::Make_Phone_Field(name.left(SAT_NAME_LENGTH), SAT_NAME_WIDTH));
+}
+
+QString Kept_Full_Sat_Name(const QString& name)
+{
+    modSat_Table_Dialog::Sat_Row probe;
+    probe.Name = name;
+    const QString kept =
+        name.isEmpty() ? QString()
+                       : modSat_Table_Dialog::Parse_Sat_Line(modSat_Table_Dialog::Get_Sat_Row(probe)).Name;
+    return core::Strip_At_Null(core::Make_Phone_Field(kept, SAT_NAME_WIDTH));
 }
 
 LES_Fields MPDS_Fields_V14()

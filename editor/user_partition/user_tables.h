@@ -194,10 +194,11 @@ inline constexpr std::array<List_Column<Sat_Fields>, 2> SAT_COLUMNS{{
     {&Sat_Fields::Name, Text_Column(Column_Kind::Phone_Text, 6, 10, 6)},
 }};
 
-// The satellite name of stored element i cleaned through the report and
-// stored back blank-padded; then, when the list line keeps less of it than
-// `kept` gives (the name as a save writes it back), a "***" line. Returns
-// the name the line keeps.
+// The satellite name of stored element i cleaned by its character set and
+// stored back blank-padded; when what the list line keeps of it (`kept`
+// gives the name as a save writes it back) differs from the stored name,
+// one "***" line names the two. Upper-casing alone is no change; blanks in
+// front are. Returns the name the line keeps.
 QString Read_Sat_Name(core::Record& record, int field, int i, QString (*kept)(const QString& name));
 
 // The satellite name of stored element i as the file holds it, without a
@@ -209,6 +210,10 @@ QString Read_Stored_Sat_Name(const core::Record& record, int field, int i);
 // What a save of the generation-5 to -11 satellite line keeps of a name:
 // its first five characters, dashes for none.
 QString Kept_Short_Sat_Name(const QString& name);
+// What a save of the generation-14 satellite line keeps of a name: the line
+// holds no blank (it is split at blanks) and five characters, and a save
+// writes dashes for no name.
+QString Kept_Full_Sat_Name(const QString& name);
 
 // --- LES tables (items 66 and 67) -------------------------------------------------
 

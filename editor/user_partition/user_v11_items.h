@@ -38,7 +38,8 @@ int Item_61_Index_Of_Code_V5(int code);
 // --- satellites of generation 5 ---------------------------------------------
 
 // The satellite lines of the stored entries: the id as two octal digits,
-// three blanks and the name as Read_Sat_Name keeps it, blank-padded to 6.
+// three blanks and the name as Read_Sat_Name keeps it for the current
+// generation's save (Sat_Names_Saved), blank-padded to 6.
 // The count is checked (0 to 16, "iii-Size"), each id too (0 to 63,
 // "iii-SAT ID").
 QStringList Read_Sat_Lines_V5(core::Record& record);

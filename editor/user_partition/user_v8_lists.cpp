@@ -2,6 +2,7 @@
 
 #include "editor/core/char_sets.h"
 #include "editor/core/conversion_report.h"
+#include "editor/core/ort_types.h"
 #include "editor/core/text_helpers.h"
 #include "editor/core/value_helpers.h"
 #include "editor/pages_hsd/hsd_defaults.h"
@@ -19,6 +20,10 @@ namespace {
 constexpr int RADIX_DECIMAL = 0;
 
 constexpr int GES_NAME_WIDTH = 15;
+
+// The user generation whose satellite line carries the satellite's
+// preference, services and longitude beside its name.
+constexpr std::int32_t FULL_SAT_LINE_VERSION = 14;
 
 // Checked ranges of the one-digit columns of a list line; the other
 // columns are item facts.
@@ -212,12 +217,14 @@ QString Read_GES_Line(core::Record& record, const GES_Fields& fields, int i)
     Store_Padded(record, fields.Name, name, i);
     const QString line = ges::GES_Line(Octal(sat, 2), Octal(record.Get(fields.Id, i), 3),
                                        QString::number(pref), core::Pad_Right_Spaces(name, GES_NAME_WIDTH));
-    // A save writes the name's first 14 characters, dashes for none.
+    // A save writes the name's first 14 characters without blanks around
+    // them, dashes for none. The line shows that name: the save sorts the
+    // lines, and a reopened file's lines must sort as these did.
     const QString stored = record.Get_Text(fields.Name, i).trimmed();
     const QString kept = core::Report_Text_Kept(
         stored, core::Strip_At_Null(core::Make_Phone_Field(line.mid(15, 14), GES_NAME_WIDTH)),
         QStringLiteral("ii - GES Name"));
-    return kept == stored ? line : line.left(15) + core::Pad_Right_Spaces(kept, GES_NAME_WIDTH);
+    return line.left(15) + core::Pad_Right_Spaces(kept, GES_NAME_WIDTH);
 }
 
 QStringList Read_GES_Lines(core::Record& record)
@@ -230,6 +237,12 @@ QStringList Read_GES_Lines(core::Record& record)
     return lines;
 }
 
+Sat_Names Sat_Names_Saved(Sat_Names own)
+{
+    return core::Versions().User_Current.Partition_Version == FULL_SAT_LINE_VERSION ? Sat_Names::Full_Line
+                                                                                     : own;
+}
+
 QStringList Read_Sat_Lines(core::Record& record, Sat_Names names)
 {
     std::int32_t count = static_cast<std::int32_t>(record.Get(V8_Sat_Count));
@@ -237,9 +250,11 @@ QStringList Read_Sat_Lines(core::Record& record, Sat_Names names)
     QStringList lines;
     for (int i = 0; i < count; ++i) {
         const std::int32_t sat = Checked_Sat_ID(record.Get(V8_Sat_Id, i), "iii");
-        const QString name = names == Sat_Names::Cleaned
-                                 ? Read_Sat_Name(record, V8_Sat_Name, i, Kept_Short_Sat_Name)
-                                 : Read_Stored_Sat_Name(record, V8_Sat_Name, i);
+        const QString name =
+            names == Sat_Names::As_Stored
+                ? Read_Stored_Sat_Name(record, V8_Sat_Name, i)
+                : Read_Sat_Name(record, V8_Sat_Name, i,
+                                names == Sat_Names::Full_Line ? Kept_Full_Sat_Name : Kept_Short_Sat_Name);
         lines.append(Octal(sat, 2) + QStringLiteral("   ") + name);
     }
     return lines;

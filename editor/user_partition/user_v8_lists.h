@@ -72,17 +72,25 @@ std::int32_t Checked_Priority(std::int64_t stored, const QString& where);
 
 // The GES line of stored element i: the Sat ID and the one-digit
 // preference checked, the name cleaned through the report and stored back
-// blank-padded; a name longer than a save writes (14 characters) or none
-// shows what the save keeps, with its "***" line.
+// blank-padded; the line shows the name as a save keeps it (blanks around
+// it dropped), and a name longer than a save writes (14 characters) or none
+// gets its "***" line.
 QString Read_GES_Line(core::Record& record, const GES_Fields& fields, int i);
 // GES lines of the stored elements, the stored count checked first.
 QStringList Read_GES_Lines(core::Record& record);
 // How a satellite line takes its name: as the file holds it (generations 8
-// and 11) or cleaned through the report (generation 5).
-enum class Sat_Names { As_Stored, Cleaned };
+// and 11), cleaned through the report (generation 5), or cleaned as a
+// generation-14 line keeps it.
+enum class Sat_Names { As_Stored, Cleaned, Full_Line };
+// The names of a record's own rule (As_Stored or Cleaned) as the current
+// user generation saves them: a generation-14 save keeps of a name what its
+// own line keeps, so its rule applies to every generation it converts
+// (a file it saved then reopens as it was shown).
+Sat_Names Sat_Names_Saved(Sat_Names own);
 // Satellite lines of the stored elements, the stored count checked first:
 // the Sat ID, three blanks and the name as Read_Stored_Sat_Name or, when
-// cleaned, as Read_Sat_Name keeps it.
+// cleaned, as Read_Sat_Name keeps it (with Kept_Short_Sat_Name or
+// Kept_Full_Sat_Name).
 QStringList Read_Sat_Lines(core::Record& record, Sat_Names names = Sat_Names::As_Stored);
 // Read_Directory_Category of the generation-8 directory.
 QStringList Read_Directory_Lines(core::Record& record, int category, const QString& caption);

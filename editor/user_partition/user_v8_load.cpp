@@ -66,7 +66,7 @@ void Update_GUI_V8(Page_Set& pages)
         Load_HSD_Block(pages, record, airframer_level);
 
     Replace_Lines(pages.Sat_GES().Control_02, Read_GES_Lines(record));
-    Replace_Lines(pages.Sat_GES().Control_03, Read_Sat_Lines(record));
+    Replace_Lines(pages.Sat_GES().Control_03, Read_Sat_Lines(record, Sat_Names_Saved(Sat_Names::As_Stored)));
 
     Load_Cabin_Numbers(pages, record, Generation::V8);
 

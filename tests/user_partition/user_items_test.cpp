@@ -910,8 +910,55 @@ TEST_F(UserItemsTest, Item61FlagsOfNoEntryLoadAsTheDefaultWithALine)
     }
 }
 
+// Item 61's bytes that every save writes 1 (A1, A3 and B1 beside the flags
+// of generations 8 and 14; the bytes after A and B in generation 11) load
+// stored 0 with a "***" line each, after the list's own, and are saved 1.
+TEST_F(UserItemsTest, Item61FixedBytesStoredOtherwiseHaveALine)
+{
+    const QString maximum = QStringLiteral("*** Item lxi-%1 - Value out of range, was: 0");
+    const struct {
+        const Generation_Case* Gen;
+        std::vector<std::pair<int, const char*>> Fixed; // offset, byte name
+    } cases[] = {
+        {&CASES[1], {{18557, "A1"}, {18559, "A3"}, {18569, "B1"}}},
+        {&CASES[2], {{7157, "A1"}, {7159, "A3"}}},
+        {&CASES[3], {{18557, "A1"}, {18559, "A3"}, {18569, "B1"}}},
+    };
+    for (const auto& c : cases) {
+        const Generation_Case& gen = *c.Gen;
+        SCOPED_TRACE(gen.Name);
+        auto set = Make_Pages();
+        QByteArray bytes = gen.Factory(*set);
+        gen.Set_Versions();
+        QStringList expected;
+        for (const auto& [offset, name] : c.Fixed) {
+            ASSERT_EQ(bytes.at(offset), 1) << offset;
+            bytes[offset] = 0;
+            expected << maximum.arg(QLatin1String(name));
+        }
+        QStringList entries;
+        EXPECT_EQ(Out_Of_Range_Lines(gen, *set, bytes, &entries), expected);
+        for (const QString& line : expected) {
+            const qsizetype at = entries.indexOf(line);
+            ASSERT_GE(at, 0);
+            EXPECT_TRUE(entries.value(at + 1).endsWith(QStringLiteral("             Changed to: 1")))
+                << entries.value(at + 1).toStdString();
+        }
+        const QByteArray saved = Save(gen, *set);
+        for (const auto& [offset, name] : c.Fixed)
+            EXPECT_EQ(saved.at(offset), 1) << name;
+        // With the list's flags of no entry as well, the list's line comes first.
+        bytes[gen.Which == Generation::V11 ? 7156 : 18556] = 2;
+        const QStringList lines = Out_Of_Range_Lines(gen, *set, bytes);
+        ASSERT_EQ(lines.size(), expected.size() + 1);
+        EXPECT_TRUE(lines.front().startsWith(QStringLiteral("*** Item lxi - Value out of range, changed to: ")));
+        EXPECT_EQ(lines.mid(1), expected);
+    }
+}
+
 // The "***" lines of a file with many bad values come in the order of each
-// generation's load steps.
+// generation's load steps. Generation 14 has a bad value in every step that
+// can report one, so that no two of its steps can trade places.
 TEST_F(UserItemsTest, OutOfRangeLinesFollowTheLoadSteps)
 {
     const QStringList head = {QStringLiteral("iv"), QStringLiteral("xxxiv"), QStringLiteral("xl-a"),
@@ -926,9 +973,19 @@ TEST_F(UserItemsTest, OutOfRangeLinesFollowTheLoadSteps)
                                            QStringLiteral("xxxiii")}},
         {Generation::V11, head + QStringList{QStringLiteral("lxi")} + cabin
                               + QStringList{QStringLiteral("xxvi-SDU 1"), QStringLiteral("xxxiii")}},
-        {Generation::V14, head + QStringList{QStringLiteral("lxi")} + cabin
-                              + QStringList{QStringLiteral("lxix - SDU 1"), QStringLiteral("xxvi-SDU 1"),
-                                            QStringLiteral("xxxiii"), QStringLiteral("civ-0")}},
+        // Steps that set list indexes without a check (items 7 to 36, 63,
+        // 65, 68, 70, 71, 77, 84 to 90) and the address octets, which every
+        // byte keeps, report nothing.
+        {Generation::V14, head + QStringList{QStringLiteral("lxxviii-Size"), QStringLiteral("lxi")} + cabin
+                              + QStringList{QStringLiteral("lxiv"), QStringLiteral("lxix - SDU 1"),
+                                            QStringLiteral("lxxvi"), QStringLiteral("lxvii-Size"),
+                                            QStringLiteral("lxxx"), QStringLiteral("lxxxi - SDU 0, Username"),
+                                            QStringLiteral("xcii"), QStringLiteral("xciv"), QStringLiteral("ic"),
+                                            QStringLiteral("cviii"), QStringLiteral("ii-Preference"),
+                                            QStringLiteral("xci"), QStringLiteral("xcv-SAT ID"),
+                                            QStringLiteral("xxvi-SDU 1"), QStringLiteral("xvi - APHONE A, 1, SDU 1"),
+                                            QStringLiteral("v - Priority, %1, 0"), QStringLiteral("xxxiii"),
+                                            QStringLiteral("civ-0")}},
     };
     for (const Generation_Case& gen : CASES) {
         SCOPED_TRACE(gen.Name);
@@ -959,6 +1016,32 @@ TEST_F(UserItemsTest, OutOfRangeLinesFollowTheLoadSteps)
         }
         if (g == Generation::V11)
             bytes[7156] = 2;
-        EXPECT_EQ(Out_Of_Range_Labels(Out_Of_Range_Lines(gen, *set, bytes)), expected.at(g));
+        QStringList labels = expected.at(g);
+        if (g == Generation::V14) {
+            const auto put = [&bytes](int offset, int width, std::int64_t value) {
+                for (int i = width - 1; i >= 0; --i, value >>= 8)
+                    bytes[offset + i] = static_cast<char>(value & 0xFF);
+            };
+            put(19196, 1, 11); // PSID count
+            bytes = With_Value(bytes, g, "Control_64", 301);
+            bytes = With_Value(bytes, g, "Control_76", 251);
+            put(19022, 4, 85); // MPDS count
+            bytes = With_Value(bytes, g, "Control_80", 0, QString(41, u'A'));
+            bytes = With_Value(bytes, g, "Control_81user(0)", 0, QStringLiteral("~AB"));
+            put(19506, 4, 7); // item 92: element number of no element
+            bytes = With_Value(bytes, g, "Control_94", 31);
+            bytes = With_Value(bytes, g, "Control_99", 4);
+            bytes = With_Value(bytes, g, "Control_108", 31);
+            put(30 + 2, 1, 10);    // GES entry 0: preference
+            put(19471, 1, 2);      // satellite 0: item 91
+            put(19525, 1, 062);    // service entry 0: a satellite without a line
+            put(19589, 4, std::max<std::int64_t>(1, usertest::Number_In(bytes, 19589, 4)));
+            bytes.replace(Cabin_A1(g).Offset, 3, QByteArray("1A\0", 3));
+            bytes.replace(2458, 38, QByteArray("X", 1).leftJustified(15, '\0')
+                                        + QByteArray("1", 1).leftJustified(19, '\0')
+                                        + QByteArray("\x00\x0C\x00\x00", 4)); // category 0, entry 0
+            labels.replaceInStrings(QStringLiteral("%1"), set->Cockpit_Numbers().Category_Name(0));
+        }
+        EXPECT_EQ(Out_Of_Range_Labels(Out_Of_Range_Lines(gen, *set, bytes)), labels);
     }
 }

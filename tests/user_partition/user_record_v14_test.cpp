@@ -804,6 +804,89 @@ TEST_F(V14Test, ValuesTheLoadCannotKeepAreReported)
               QStringList{QStringLiteral("*** Item xcv-SAT ID - Value out of range, was: 11(Octal)")});
 }
 
+// A satellite name that the load changes gets one line, whatever the steps
+// of the change: the text stored and the name the line keeps. A name that
+// only loses blanks in front changes too; one that is only upper-cased
+// gets no line.
+TEST_F(V14Test, EachChangedSatelliteNameHasOneLine)
+{
+    Edit_Pages(*pages);
+    User_Mod::Update_Data_V14(*pages);
+    const QByteArray edited = Bytes();
+    const struct {
+        QByteArray stored;
+        const char* was; // nullptr: no line
+        QByteArray saved;
+    } names[] = {
+        {"AOR,W", "AOR,W", "AOR-W"},
+        {"@OR-E", "@OR-E", "OR-E"},
+        {" LEAD", " LEAD", "LEAD"},
+        {"q3Em", nullptr, "Q3EM"},
+        {"AB CDE", "AB CDE", "AB-CD"},
+    };
+    for (const auto& name : names) {
+        SCOPED_TRACE(name.stored.toStdString());
+        QByteArray bytes = edited;
+        bytes.replace(2339, 6, name.stored.leftJustified(6, '\0', true));
+        User_Mod::User_Record_V14().Set_Bytes(bytes);
+        auto loaded = Make_Pages();
+        Open_Report();
+        ASSERT_NO_THROW(User_Mod::Update_GUI_V14(*loaded));
+        const QStringList entries = Report_Entries();
+        const QString kept = QString::fromLatin1(name.saved);
+        const QStringList expected =
+            name.was ? QStringList{QStringLiteral("*** Item iii - Sat Name - Value out of range, was: ")
+                                   + QLatin1String(name.was)}
+                     : QStringList{};
+        EXPECT_EQ(entries.filter(QStringLiteral("***")), expected);
+        if (name.was) {
+            const qsizetype at = entries.indexOf(expected.front());
+            EXPECT_TRUE(entries.value(at + 1).endsWith(QStringLiteral(" Changed to: ") + kept))
+                << entries.value(at + 1).toStdString();
+        }
+        ASSERT_NO_THROW(User_Mod::Update_Data_V14(*loaded));
+        EXPECT_EQ(Bytes().mid(2339, name.saved.size() + 1).toHex(),
+                  (name.saved + QByteArray(6, '\0')).left(name.saved.size() + 1).toHex());
+    }
+}
+
+// A cockpit phone name that the load only upper-cases gets no line; one
+// that it changes otherwise keeps its line naming the text as stored.
+TEST_F(V14Test, UpperCasingAPhoneNameIsNoChange)
+{
+    Edit_Pages(*pages);
+    User_Mod::Update_Data_V14(*pages);
+    const QByteArray edited = Bytes();
+    const QString maint = pages->Cockpit_Numbers().Category_Name(1) + QStringLiteral(", 1");
+    const int maint_entry = 2458 + 38 * 101; // category 1, entry 1
+    const struct {
+        QByteArray stored;
+        const char* was; // nullptr: no line
+        QByteArray saved;
+    } names[] = {
+        {"short", nullptr, "SHORT"},
+        {"Mixed Case", nullptr, "MIXED CASE"},
+        {"ab~c", "ab~c", "AB C"},
+    };
+    for (const auto& name : names) {
+        SCOPED_TRACE(name.stored.toStdString());
+        QByteArray bytes = edited;
+        bytes.replace(maint_entry, 15, name.stored.leftJustified(15, '\0', true));
+        User_Mod::User_Record_V14().Set_Bytes(bytes);
+        auto loaded = Make_Pages();
+        Open_Report();
+        ASSERT_NO_THROW(User_Mod::Update_GUI_V14(*loaded));
+        const QStringList expected =
+            name.was ? QStringList{QStringLiteral("*** Item v - Phone Name, ") + maint
+                                   + QStringLiteral(" - Value out of range, was: ") + QLatin1String(name.was)}
+                     : QStringList{};
+        EXPECT_EQ(Report_Entries().filter(QStringLiteral("***")), expected);
+        ASSERT_NO_THROW(User_Mod::Update_Data_V14(*loaded));
+        // The directory line pads the name with blanks to its column.
+        EXPECT_EQ(Bytes().mid(maint_entry, 15), name.saved.leftJustified(14) + '\0');
+    }
+}
+
 TEST_F(V14Test, ListLinesBuiltFromTheRecord)
 {
     Edit_Pages(*pages);

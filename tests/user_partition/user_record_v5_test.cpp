@@ -140,7 +140,9 @@ protected:
         return Report_Text();
     }
 
-    void Expect_Controls_Of_The_Old_Record()
+    // `sat_line`: the second satellite line, as the target's save keeps its
+    // name.
+    void Expect_Controls_Of_The_Old_Record(const QString& sat_line = QStringLiteral("02   PO R  "))
     {
         EXPECT_EQ(pages->Main.Control_33->text(), QStringLiteral("OLD ORT"));
         EXPECT_EQ(pages->General().Control_34->text(), QStringLiteral("ab"));
@@ -161,7 +163,7 @@ protected:
         EXPECT_EQ(pages->Sat_GES().Control_02->item(1)->text().mid(15).trimmed(),
                   QStringLiteral("GES TWO"));
         ASSERT_EQ(pages->Sat_GES().Control_03->count(), 2);
-        EXPECT_EQ(pages->Sat_GES().Control_03->item(1)->text(), QStringLiteral("02   PO R  "));
+        EXPECT_EQ(pages->Sat_GES().Control_03->item(1)->text(), sat_line);
         EXPECT_EQ(pages->Cabin_Numbers().Control_16_Sat1_ChA[3]->text(), QStringLiteral("12"));
         EXPECT_EQ(pages->Cabin_Numbers().Control_16_Sat2_ChB[9]->text(), QStringLiteral("0044-5555"));
         EXPECT_FALSE(pages->Cabin_Numbers().Control_16_Sat1_ChB[4]->isEnabled());
@@ -308,11 +310,13 @@ TEST_F(UserV5Test, ConvertsIntoGeneration8)
 TEST_F(UserV5Test, ConvertsIntoGeneration14)
 {
     const QString report = Convert_Into(14, 5, 0, 1);
-    Expect_Controls_Of_The_Old_Record();
+    // A generation-14 line holds no blank in a name.
+    Expect_Controls_Of_The_Old_Record(QStringLiteral("02   PO-R  "));
     Expect_Report_Lines(report);
 
     const QByteArray v14 = User_Record_V14().Bytes();
     EXPECT_EQ(v14.mid(0, 8), QByteArray("OLD ORT") + QByteArray(1, '\0'));
+    EXPECT_EQ(v14.mid(2345, 7), QByteArray("\x02" "PO-R\0\0", 7));
     EXPECT_EQ(v14.mid(2458 + 38 * 200, 4), QByteArray("LAST"));
     EXPECT_EQ(platform::Get_I32(v14, 17712), 255);
     EXPECT_EQ(v14.mid(17720 + 6 * 19, 3), QByteArray("12") + QByteArray(1, '\0'));
