@@ -76,13 +76,14 @@ struct Fixed_Byte {
     const char* Name;
 };
 
-// Generation 11 holds A and B in the bytes that generation 8 calls A0 and
-// A2; the bytes after them are its fixed ones.
+// Generation 11 has none: it holds A and B in the bytes that generation 8
+// calls A0 and A2, and the bytes after them are 0 in every file saved at
+// Feature_Level 0, as they should be.
 std::vector<Fixed_Byte> Fixed_Bytes(Item_Coding coding)
 {
     switch (coding) {
     case Item_Coding::Item_61_V8: return {{V8_Item_61_A, 1, "A1"}, {V8_Item_61_A, 3, "A3"}, {V8_Item_61_B, 1, "B1"}};
-    case Item_Coding::Item_61_V11: return {{V8_Item_61_A, 1, "A1"}, {V8_Item_61_A, 3, "A3"}};
+    case Item_Coding::Item_61_V11: return {};
     default:
         return {{V14_ITEM_61_A, 1, "A1"}, {V14_ITEM_61_A, 3, "A3"}, {V14_ITEM_61_B, 1, "B1"}};
     }

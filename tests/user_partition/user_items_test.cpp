@@ -911,8 +911,8 @@ TEST_F(UserItemsTest, Item61FlagsOfNoEntryLoadAsTheDefaultWithALine)
 }
 
 // Item 61's bytes that every save writes 1 (A1, A3 and B1 beside the flags
-// of generations 8 and 14; the bytes after A and B in generation 11) load
-// stored 0 with a "***" line each, after the list's own, and are saved 1.
+// of generations 8 and 14) load stored 0 with a "***" line each, after the
+// list's own, and are saved 1.
 TEST_F(UserItemsTest, Item61FixedBytesStoredOtherwiseHaveALine)
 {
     const QString maximum = QStringLiteral("*** Item lxi-%1 - Value out of range, was: 0");
@@ -921,7 +921,6 @@ TEST_F(UserItemsTest, Item61FixedBytesStoredOtherwiseHaveALine)
         std::vector<std::pair<int, const char*>> Fixed; // offset, byte name
     } cases[] = {
         {&CASES[1], {{18557, "A1"}, {18559, "A3"}, {18569, "B1"}}},
-        {&CASES[2], {{7157, "A1"}, {7159, "A3"}}},
         {&CASES[3], {{18557, "A1"}, {18559, "A3"}, {18569, "B1"}}},
     };
     for (const auto& c : cases) {
@@ -948,7 +947,7 @@ TEST_F(UserItemsTest, Item61FixedBytesStoredOtherwiseHaveALine)
         for (const auto& [offset, name] : c.Fixed)
             EXPECT_EQ(saved.at(offset), 1) << name;
         // With the list's flags of no entry as well, the list's line comes first.
-        bytes[gen.Which == Generation::V11 ? 7156 : 18556] = 2;
+        bytes[18556] = 2;
         const QStringList lines = Out_Of_Range_Lines(gen, *set, bytes);
         ASSERT_EQ(lines.size(), expected.size() + 1);
         EXPECT_TRUE(lines.front().startsWith(QStringLiteral("*** Item lxi - Value out of range, changed to: ")));
