@@ -31,6 +31,9 @@ namespace {
 
 constexpr int SBB = 1, ISDN = 2, MPDS = 4;
 
+// The first entry of the cockpit directory's category 1 ("Maint").
+constexpr int MAINT_ENTRY = 2458 + 38 * 101;
+
 QString Sat_Line(std::int16_t id, const char* name, std::int16_t pref, std::int16_t services,
                  float longitude)
 {
@@ -127,6 +130,14 @@ void Edit_Pages(Page_Set& p)
     pim.Control_107->setText(QStringLiteral("33"));
     p.Main.Control_33->setText(QStringLiteral("MY ORT"));
     p.Main.Control_86->setText(QStringLiteral("ABC12DEFGHIJ345"));
+}
+
+// The record of the edited pages, as a save writes it.
+QByteArray Edited_Bytes(Page_Set& pages)
+{
+    Edit_Pages(pages);
+    User_Mod::Update_Data_V14(pages);
+    return User_Mod::User_Record_V14().Bytes();
 }
 
 // Every byte that differs, as "offset: a / b".
@@ -700,11 +711,8 @@ TEST_F(V14Test, StoredNumbersOutsideTheirFieldsLoadAsTheDefault)
 // as it stands loads with its "***" line and is saved as the line keeps it.
 TEST_F(V14Test, ValuesTheLoadCannotKeepAreReported)
 {
-    Edit_Pages(*pages);
-    User_Mod::Update_Data_V14(*pages);
-    const QByteArray edited = Bytes();
+    const QByteArray edited = Edited_Bytes(*pages);
     const QString maint = pages->Cockpit_Numbers().Category_Name(1) + QStringLiteral(", 1");
-    const int maint_entry = 2458 + 38 * 101; // category 1, entry 1
     const struct {
         int offset;
         int width;
@@ -714,11 +722,11 @@ TEST_F(V14Test, ValuesTheLoadCannotKeepAreReported)
         const char* changed_to;
         std::int64_t saved; // at the same offset
     } rows[] = {
-        {maint_entry + 34, 2, 12, QStringLiteral("v - Priority, ") + maint, "12", "3", 3},
-        {maint_entry + 34, 2, 32767, QStringLiteral("v - Priority, ") + maint, "32767", "3", 3},
-        {maint_entry + 34, 2, 0xFFFF, QStringLiteral("v - Priority, ") + maint, "-1", "3", 3},
-        {maint_entry + 34, 2, 99, QStringLiteral("v - Priority, ") + maint, "99", "3", 3},
-        {maint_entry + 36, 2, 2, QStringLiteral("v - Protected, ") + maint, "2", "1", 1},
+        {MAINT_ENTRY + 34, 2, 12, QStringLiteral("v - Priority, ") + maint, "12", "3", 3},
+        {MAINT_ENTRY + 34, 2, 32767, QStringLiteral("v - Priority, ") + maint, "32767", "3", 3},
+        {MAINT_ENTRY + 34, 2, 0xFFFF, QStringLiteral("v - Priority, ") + maint, "-1", "3", 3},
+        {MAINT_ENTRY + 34, 2, 99, QStringLiteral("v - Priority, ") + maint, "99", "3", 3},
+        {MAINT_ENTRY + 36, 2, 2, QStringLiteral("v - Protected, ") + maint, "2", "1", 1},
         {19471, 1, 2, QStringLiteral("xci"), "2", "1", 1},                        // item 91 of satellite 0
         {19470, 1, 5, QStringLiteral("xci-SAT ID"), "5(Octal)", "1(Octal)", 1},  // its copy of the Sat ID
         {19502, 4, 2, QStringLiteral("iii-Size"), "2", "3", 3},                   // the second count
@@ -759,7 +767,7 @@ TEST_F(V14Test, ValuesTheLoadCannotKeepAreReported)
         const char* changed_to;
         QByteArray saved;
     } texts[] = {
-        {maint_entry, "ABCDEFGHIJKLMNO", QStringLiteral("v - Phone Name, ") + maint, "ABCDEFGHIJKLMN",
+        {MAINT_ENTRY, "ABCDEFGHIJKLMNO", QStringLiteral("v - Phone Name, ") + maint, "ABCDEFGHIJKLMN",
          QByteArray("ABCDEFGHIJKLMN") + '\0'},
         {2339, "AB CDE", QStringLiteral("iii - Sat Name"), "AB-CD", QByteArray("AB-CD") + '\0'},
         {33 + 18, QByteArray(15, '\0'), QStringLiteral("ii - GES Name"), "--------------",
@@ -854,11 +862,8 @@ TEST_F(V14Test, EachChangedSatelliteNameHasOneLine)
 // that it changes otherwise keeps its line naming the text as stored.
 TEST_F(V14Test, UpperCasingAPhoneNameIsNoChange)
 {
-    Edit_Pages(*pages);
-    User_Mod::Update_Data_V14(*pages);
-    const QByteArray edited = Bytes();
+    const QByteArray edited = Edited_Bytes(*pages);
     const QString maint = pages->Cockpit_Numbers().Category_Name(1) + QStringLiteral(", 1");
-    const int maint_entry = 2458 + 38 * 101; // category 1, entry 1
     const struct {
         QByteArray stored;
         const char* was; // nullptr: no line
@@ -871,7 +876,7 @@ TEST_F(V14Test, UpperCasingAPhoneNameIsNoChange)
     for (const auto& name : names) {
         SCOPED_TRACE(name.stored.toStdString());
         QByteArray bytes = edited;
-        bytes.replace(maint_entry, 15, name.stored.leftJustified(15, '\0', true));
+        bytes.replace(MAINT_ENTRY, 15, name.stored.leftJustified(15, '\0', true));
         User_Mod::User_Record_V14().Set_Bytes(bytes);
         auto loaded = Make_Pages();
         Open_Report();
@@ -883,7 +888,7 @@ TEST_F(V14Test, UpperCasingAPhoneNameIsNoChange)
         EXPECT_EQ(Report_Entries().filter(QStringLiteral("***")), expected);
         ASSERT_NO_THROW(User_Mod::Update_Data_V14(*loaded));
         // The directory line pads the name with blanks to its column.
-        EXPECT_EQ(Bytes().mid(maint_entry, 15), name.saved.leftJustified(14) + '\0');
+        EXPECT_EQ(Bytes().mid(MAINT_ENTRY, 15), name.saved.leftJustified(14) + '\0');
     }
 }
 
