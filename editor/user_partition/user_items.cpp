@@ -6,6 +6,7 @@
 #include "editor/pages/page_cabin.h"
 #include "editor/pages/pimbit_defaults.h"
 #include "editor/pages_hsd/hsd_defaults.h"
+#include "editor/user_partition/user_mod.h"
 #include "editor/user_partition/user_presentation.h"
 #include "editor/user_partition/user_record_v14_layout.h"
 #include "editor/user_partition/user_record_v8.h"
@@ -434,6 +435,18 @@ bool Item_Read_At(Item_When when, int airframer_level)
     case Item_When::Airframer_Below_3: return airframer_level < 3;
     default: return true;
     }
+}
+
+std::optional<int> Fixed_List_Index(const User_Item_Row& row, const Item_Place& place, int airframer_level)
+{
+    if (airframer_level == 0)
+        return std::nullopt;
+    const Generation_Row* target = Generation_Of_Version(core::Versions().User_Current.Partition_Version);
+    const bool target_fixes =
+        target && row.At(target->Items).When == Item_When::Fixed_Above_Airframer_0;
+    if (place.When == Item_When::Fixed_Above_Airframer_0 || target_fixes)
+        return 0;
+    return std::nullopt;
 }
 
 bool Is_Number_Coding(Item_Coding coding)

@@ -20,6 +20,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 class Page_Set;
@@ -257,6 +258,12 @@ QWidget* Item_Widget(const User_Item_Row& row, Page_Set& pages);
 
 // Whether the load direction reads a place at the user Airframer_Level.
 bool Item_Read_At(Item_When when, int airframer_level);
+
+// The list index that a load fixes for a row read at `place`, if any: the
+// index 0 of a place fixed above Airframer_Level 0. A file of another
+// generation converted into one whose own place is fixed is fixed the same
+// way, so that what it saves reopens unchanged.
+std::optional<int> Fixed_List_Index(const User_Item_Row& row, const Item_Place& place, int airframer_level);
 
 // The stored number of a list index, and back.
 std::int64_t Encode_Item_Index(Item_Coding coding, std::int64_t index);

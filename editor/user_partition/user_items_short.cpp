@@ -31,11 +31,8 @@ void Load_List(Page_Set& pages, const core::Record& record, const User_Item_Row&
         return;
     }
     if (row.Report_Label) {
-        std::optional<int> forced;
-        if (place.When == Item_When::Fixed_Above_Airframer_0 && airframer_level > 0)
-            forced = 0;
-        Report_Stored_Index(combo, record, place.Field, place.Element,
-                            QString::fromLatin1(row.Report_Label), forced);
+        Report_Stored_Index(combo, record, place.Field, place.Element, QString::fromLatin1(row.Report_Label),
+                            Fixed_List_Index(row, place, airframer_level));
         return;
     }
     Set_Stored_Index(combo, Decode_Item_Index(place.Coding, record.Get(place.Field, place.Element)),

@@ -11,6 +11,7 @@
 // dispatchers.
 
 #include "editor/core/record_layout.h"
+#include "editor/user_partition/user_items.h"
 
 #include <QString>
 #include <cstdint>
@@ -38,6 +39,7 @@ struct Generation_Row {
     Update_GUI_Proc Update_GUI;   // never null
     Update_Data_Proc Update_Data; // null: read only (never written)
     Record_Proc Record;           // never null
+    Generation Items;             // its places in the item table
 };
 
 // Every generation the program knows, one row each (user_mod_generations.cpp).

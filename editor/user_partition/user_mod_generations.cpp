@@ -15,10 +15,10 @@ namespace User_Mod {
 std::span<const Generation_Row> Generations()
 {
     static const std::vector<Generation_Row> rows = {
-        {5, Update_GUI_V5, nullptr, User_Record_V5},
-        {8, Update_GUI_V8, Update_Data_V8, User_Record_V8},
-        {11, Update_GUI_V11, Update_Data_V11, User_Record_V11},
-        {14, Update_GUI_V14, Update_Data_V14, User_Record_V14},
+        {5, Update_GUI_V5, nullptr, User_Record_V5, Generation::V5},
+        {8, Update_GUI_V8, Update_Data_V8, User_Record_V8, Generation::V8},
+        {11, Update_GUI_V11, Update_Data_V11, User_Record_V11, Generation::V11},
+        {14, Update_GUI_V14, Update_Data_V14, User_Record_V14, Generation::V14},
     };
     return rows;
 }

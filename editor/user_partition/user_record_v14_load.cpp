@@ -129,7 +129,8 @@ void V14_Loader::List(const User_Item_Row& row, const Item_Place& place)
     }
     if (row.Report_Label) {
         int value = static_cast<int>(stored);
-        core::Report_List_Change(box, value, QString::fromLatin1(row.Report_Label));
+        core::Report_List_Change(box, value, QString::fromLatin1(row.Report_Label),
+                                 Fixed_List_Index(row, place, airframer_));
     } else {
         Set_List_Index(box, stored, Name_Of(rec_, place.Field));
     }

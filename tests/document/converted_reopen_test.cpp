@@ -11,19 +11,20 @@ constexpr int HEADER = 44;
 
 class ConvertedReopen : public Loader_Fixture {
 protected:
-    // Loads `name` into the target and writes it to `out`; `report` gets the
-    // "***" lines of the load.
+    // Loads `name` into the target (at the airframer level) and writes it to
+    // `out`; `report` gets the "***" and "###" lines of the load.
     QByteArray Open_And_Save(std::int32_t target_type, const QString& name, const QString& out,
-                             QStringList* report)
+                             QStringList* report, int airframer_level = 0)
     {
         Reset_Program_State();
         Set_Target(Target_Of(target_type));
+        core::Versions().User_Current.Airframer_Level = static_cast<std::uint8_t>(airframer_level);
         EXPECT_EQ(Open(Path(name)), Ort_Loader::Load_Result::Loaded)
             << boxes.Texts().join(u'|').toStdString();
         if (report) {
             const QStringList lines =
                 QString::fromLatin1(Read_All(core::Convert_Report_Path())).split(QStringLiteral("\r\n"));
-            *report = lines.filter(QRegularExpression(QStringLiteral("^\\*\\*\\* ")));
+            *report = lines.filter(QRegularExpression(QStringLiteral("^(\\*\\*\\*|###) ")));
         }
         EXPECT_TRUE(Ort_Writer::Write_ORT(*pages, Path(out)).has_value());
         return Read_All(Path(out));
@@ -138,6 +139,41 @@ TEST_F(ConvertedReopen, GESLinesSortAsTheyReopen)
         EXPECT_EQ(first.mid(HEADER + 30 + 18 + 3, 3), QByteArray("ZZ\0", 3));
         const QByteArray second =
             Open_And_Save(c.target, QStringLiteral("a.cfg"), QStringLiteral("b.cfg"), &report);
+        EXPECT_EQ(report, QStringList{}) << report.join(u'\n').toStdString();
+        EXPECT_EQ(Without_Date(first).toHex(), Without_Date(second).toHex());
+    }
+}
+
+// Generation 8 fixes item 13 at "Not Allowed" above airframer level 0; a
+// file of another generation converted into it is fixed the same way, with
+// its line, so that what it saves reopens unchanged.
+TEST_F(ConvertedReopen, ItemThirteenIntoGenerationEightAtAnAirframerLevel)
+{
+    const struct {
+        std::int32_t source;
+        int offset; // item 13 in the record
+    } cases[] = {{5, 6308}, {11, 6308}, {14, 17708}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        Reset_Program_State();
+        QByteArray data;
+        if (c.source == 5) {
+            data = First_Generation_Data(5);
+        } else {
+            const QByteArray written = Make_Written_File(Target_Of(c.source), QStringLiteral("old.cfg"));
+            data = written.mid(HEADER, written.size() - HEADER - 2);
+        }
+        Put_Number(data, c.offset, 4, 3); // "Headset"
+        Write_All(Path(QStringLiteral("old.cfg")),
+                  Make_File(QStringLiteral("%1").arg(c.source, 2, 10, QLatin1Char('0')), data));
+        QStringList report;
+        const QByteArray first = Open_And_Save(8, QStringLiteral("old.cfg"), QStringLiteral("a.cfg"), &report, 1);
+        EXPECT_EQ(report.filter(QStringLiteral("xiii")),
+                  QStringList{QStringLiteral("### Item xiii - Value was:  Headset")})
+            << report.join(u'\n').toStdString();
+        EXPECT_EQ(first.mid(HEADER + 17708, 4).toHex(), "00000000");
+        const QByteArray second =
+            Open_And_Save(8, QStringLiteral("a.cfg"), QStringLiteral("b.cfg"), &report, 1);
         EXPECT_EQ(report, QStringList{}) << report.join(u'\n').toStdString();
         EXPECT_EQ(Without_Date(first).toHex(), Without_Date(second).toHex());
     }
