@@ -11,6 +11,16 @@ constexpr int HEADER = 44;
 
 class ConvertedReopen : public Loader_Fixture {
 protected:
+    // The user record of a file of the source generation: the oldest one
+    // made up, the others as a New ORT of a writable target saves them.
+    QByteArray Source_Record(std::int32_t source)
+    {
+        if (source == 5)
+            return First_Generation_Data(5);
+        const QByteArray written = Make_Written_File(Target_Of(source), QStringLiteral("old.cfg"));
+        return written.mid(HEADER, written.size() - HEADER - 2);
+    }
+
     // Loads `name` into the target (at the airframer level) and writes it to
     // `out`; `report` gets the "***" and "###" lines of the load.
     QByteArray Open_And_Save(std::int32_t target_type, const QString& name, const QString& out,
@@ -85,13 +95,7 @@ TEST_F(ConvertedReopen, SatelliteNamesIntoGenerationFourteen)
     for (const std::int32_t source : {5, 8, 11}) {
         SCOPED_TRACE(source);
         Reset_Program_State();
-        QByteArray data;
-        if (source == 5) {
-            data = First_Generation_Data(5);
-        } else {
-            const QByteArray written = Make_Written_File(Target_Of(source), QStringLiteral("old.cfg"));
-            data = written.mid(HEADER, written.size() - HEADER - 2);
-        }
+        QByteArray data = Source_Record(source);
         Put_Satellites(data, {{011, "AOR,W"}, {012, "@OR-E"}, {013, "q3Em"}, {014, " LEAD"}, {015, "AB CD"}});
         Write_All(Path(QStringLiteral("old.cfg")),
                   Make_File(QStringLiteral("%1").arg(source, 2, 10, QLatin1Char('0')), data));
@@ -120,13 +124,7 @@ TEST_F(ConvertedReopen, GESLinesSortAsTheyReopen)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source * 100 + c.target);
         Reset_Program_State();
-        QByteArray data;
-        if (c.source == 5) {
-            data = First_Generation_Data(5);
-        } else {
-            const QByteArray written = Make_Written_File(Target_Of(c.source), QStringLiteral("old.cfg"));
-            data = written.mid(HEADER, written.size() - HEADER - 2);
-        }
+        QByteArray data = Source_Record(c.source);
         Put_GES(data, {{1, 2, 1, "@ZZ"}, {1, 2, 1, "AA"}, {1, 3, 1, "ABC"}});
         Write_All(Path(QStringLiteral("old.cfg")),
                   Make_File(QStringLiteral("%1").arg(c.source, 2, 10, QLatin1Char('0')), data));
@@ -156,13 +154,7 @@ TEST_F(ConvertedReopen, ItemThirteenIntoGenerationEightAtAnAirframerLevel)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
         Reset_Program_State();
-        QByteArray data;
-        if (c.source == 5) {
-            data = First_Generation_Data(5);
-        } else {
-            const QByteArray written = Make_Written_File(Target_Of(c.source), QStringLiteral("old.cfg"));
-            data = written.mid(HEADER, written.size() - HEADER - 2);
-        }
+        QByteArray data = Source_Record(c.source);
         Put_Number(data, c.offset, 4, 3); // "Headset"
         Write_All(Path(QStringLiteral("old.cfg")),
                   Make_File(QStringLiteral("%1").arg(c.source, 2, 10, QLatin1Char('0')), data));
