@@ -37,17 +37,19 @@ constexpr PN_Field_Rule MAN_CODE_RULE{"Manufacturer's Code", core::Chars::Alphan
 constexpr PN_Field_Rule PRODUCT_ID_RULE{"Product Identifier", core::Chars::Dashed_Product_Id,
                                         PN_PRODUCT_ID_LENGTH};
 
-} // namespace
-
-const PN_Field_Rule& Man_Code_Rule() { return MAN_CODE_RULE; }
-const PN_Field_Rule& Product_Id_Rule() { return PRODUCT_ID_RULE; }
-
+// Whether text is a full field of rule: its length, every character of its
+// set as the set writes it (upper-case where the set upper-cases).
 bool Is_Full_Field(const PN_Field_Rule& rule, const QString& text)
 {
     const core::Char_Set& set = core::Char_Sets(rule.Char_Set);
     return text.size() == rule.Length &&
            std::all_of(text.begin(), text.end(), [&set](QChar c) { return set.Admits(c); });
 }
+
+} // namespace
+
+const PN_Field_Rule& Man_Code_Rule() { return MAN_CODE_RULE; }
+const PN_Field_Rule& Product_Id_Rule() { return PRODUCT_ID_RULE; }
 
 bool Is_Dialog_PN(const QString& text)
 {

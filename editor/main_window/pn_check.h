@@ -25,9 +25,6 @@ struct PN_Field_Rule {
 };
 const PN_Field_Rule& Man_Code_Rule();
 const PN_Field_Rule& Product_Id_Rule();
-// Whether text is a full field of rule: its length, every character of its
-// set as the set writes it (upper-case where the set upper-cases).
-bool Is_Full_Field(const PN_Field_Rule& rule, const QString& text);
 
 // The cleared part number and its two cleared fields.
 QString Cleared_PN();          // 15 dashes

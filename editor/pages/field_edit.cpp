@@ -204,23 +204,23 @@ void Field_Edit::On_Text_Edited(const QString& text)
     const QString filtered = Filtered_Edit(shown_, text, &cursor);
     if (!Judged_Good(filtered)) {
         // Refused: the field shows what it held, as if nothing had happened.
-        const QString before = shown_;
-        user_edit_ = false;
-        edit_->setText(before);
-        held_ = QStringList{before};
-        edited_ = was_edited;
-        stale_change_ = true;
+        Replace_Edit(shown_, was_edited);
         return;
     }
     if (filtered == text)
         return;
-    // Setting the text clears the field's undo history, and so the texts it
-    // held.
-    user_edit_ = false;
-    edit_->setText(filtered);
-    edited_ = true;
-    stale_change_ = true;
+    Replace_Edit(filtered, true);
     edit_->setCursorPosition(static_cast<int>(cursor));
+}
+
+void Field_Edit::Replace_Edit(const QString& text, bool edited)
+{
+    // Setting the text clears the field's undo history, and so the texts it
+    // held; the edit's own change signal that follows tells nothing new.
+    user_edit_ = false;
+    edit_->setText(text);
+    edited_ = edited;
+    stale_change_ = true;
 }
 
 QString Field_Edit::Filtered_Edit(const QString& before, const QString& text, qsizetype* cursor) const

@@ -118,6 +118,9 @@ private:
     QString Filtered_Edit(const QString& before, const QString& text, qsizetype* cursor) const;
     void On_Focus_Out(Qt::FocusReason reason);
     void On_Text_Edited(const QString& text);
+    // Puts text in place of what a user edit made; the field then counts as
+    // edited or not as `edited` says.
+    void Replace_Edit(const QString& text, bool edited);
     // Whether text may stand in the field (no judge: any text).
     bool Judged_Good(const QString& text) const { return !judge_ || judge_(text); }
 
