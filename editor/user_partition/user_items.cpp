@@ -441,7 +441,7 @@ std::optional<int> Fixed_List_Index(const User_Item_Row& row, const Item_Place& 
 {
     if (airframer_level == 0)
         return std::nullopt;
-    const Generation_Row* target = Generation_Of_Version(core::Versions().User_Current.Partition_Version);
+    const Generation_Row* target = Current_Generation();
     const bool target_fixes =
         target && row.At(target->Items).When == Item_When::Fixed_Above_Airframer_0;
     if (place.When == Item_When::Fixed_Above_Airframer_0 || target_fixes)

@@ -17,6 +17,11 @@ const Generation_Row* Generation_Of_Version(std::int32_t partition_version)
     return nullptr;
 }
 
+const Generation_Row* Current_Generation()
+{
+    return Generation_Of_Version(core::Versions().User_Current.Partition_Version);
+}
+
 const Generation_Row* Generation_Of_Type(std::int32_t ort_type)
 {
     for (const Generation_Row& row : Generations()) {
@@ -70,7 +75,7 @@ void Update_GUI(Page_Set& pages)
 void Update_Data(Page_Set& pages)
 {
     const std::int32_t version = core::Versions().User_Current.Partition_Version;
-    const Generation_Row* row = Generation_Of_Version(version);
+    const Generation_Row* row = Current_Generation();
     if (!row || !row->Update_Data) {
         platform::Msg_Box(Unsupported_Data_Text(version));
         throw Unsupported_Version_Error(version);
@@ -104,7 +109,7 @@ bool Has_User_Partition()
 // The record of the current generation, or nullptr.
 core::Record* Current_Record()
 {
-    const Generation_Row* row = Generation_Of_Version(core::Versions().User_Current.Partition_Version);
+    const Generation_Row* row = Current_Generation();
     return row ? &row->Record() : nullptr;
 }
 

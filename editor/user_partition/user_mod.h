@@ -47,6 +47,8 @@ std::span<const Generation_Row> Generations();
 
 // The row of a user Partition_Version, or nullptr.
 const Generation_Row* Generation_Of_Version(std::int32_t partition_version);
+// The row of the current (target) user Partition_Version, or nullptr.
+const Generation_Row* Current_Generation();
 // The row whose user-only or composite file type is `ort_type`, or nullptr.
 const Generation_Row* Generation_Of_Type(std::int32_t ort_type);
 

@@ -2,13 +2,13 @@
 
 #include "editor/core/char_sets.h"
 #include "editor/core/conversion_report.h"
-#include "editor/core/ort_types.h"
 #include "editor/core/text_helpers.h"
 #include "editor/core/value_helpers.h"
 #include "editor/pages_hsd/hsd_defaults.h"
 #include "editor/pages_tables/cockpit_number_line.h"
 #include "editor/pages_tables/ges_line.h"
 #include "editor/user_partition/user_item_numbers.h"
+#include "editor/user_partition/user_mod.h"
 #include "editor/user_partition/user_record_v8.h"
 #include "editor/user_partition/user_tables.h"
 #include "editor/user_partition/user_v8_fields.h"
@@ -20,10 +20,6 @@ namespace {
 constexpr int RADIX_DECIMAL = 0;
 
 constexpr int GES_NAME_WIDTH = 15;
-
-// The user generation whose satellite line carries the satellite's
-// preference, services and longitude beside its name.
-constexpr std::int32_t FULL_SAT_LINE_VERSION = 14;
 
 // Checked ranges of the one-digit columns of a list line; the other
 // columns are item facts.
@@ -239,8 +235,10 @@ QStringList Read_GES_Lines(core::Record& record)
 
 Sat_Names Sat_Names_Saved(Sat_Names own)
 {
-    return core::Versions().User_Current.Partition_Version == FULL_SAT_LINE_VERSION ? Sat_Names::Full_Line
-                                                                                     : own;
+    // Generation 14's satellite line carries the preference, services and
+    // longitude beside the name.
+    const Generation_Row* target = Current_Generation();
+    return target && target->Items == Generation::V14 ? Sat_Names::Full_Line : own;
 }
 
 QStringList Read_Sat_Lines(core::Record& record, Sat_Names names)
