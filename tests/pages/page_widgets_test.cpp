@@ -33,6 +33,23 @@ void Send_Focus(QWidget* control, QEvent::Type type)
     QCoreApplication::sendEvent(control, &event);
 }
 
+// A window holding one drop-down list captioned by its label, as a page
+// lays them out.
+struct Labelled_List {
+    QWidget window;
+    QComboBox* combo;
+
+    Labelled_List(const QString& number, const QString& caption, const QStringList& entries)
+        : combo(pages::Make_Combo(QStringLiteral("Control_") + number, entries))
+    {
+        auto* layout = new QHBoxLayout(&window);
+        QLabel* label = pages::Make_Label(QStringLiteral("Label_") + number, caption);
+        layout->addWidget(label);
+        layout->addWidget(combo);
+        pages::Label_Field(label, combo);
+    }
+};
+
 } // namespace
 
 TEST(PageWidgets, CombosStartOnTheFirstEntryOrOnNone)
@@ -211,14 +228,9 @@ TEST(PageWidgets, OkCancelRowAndListLines)
 // opens, and only then does the view answer for the entries.
 TEST(PageWidgets, DropDownListsAreReadWithoutBuildingTheirList)
 {
-    QWidget window;
-    auto* layout = new QHBoxLayout(&window);
-    QLabel* label = pages::Make_Label(QStringLiteral("Label_01"), QStringLiteral("Telnet Access"));
-    QComboBox* combo = pages::Make_Combo(QStringLiteral("Control_01"),
-                                         {QStringLiteral("Not Allowed"), QStringLiteral("Allowed")});
-    layout->addWidget(label);
-    layout->addWidget(combo);
-    pages::Label_Field(label, combo);
+    Labelled_List form(QStringLiteral("01"), QStringLiteral("Telnet Access"),
+                        {QStringLiteral("Not Allowed"), QStringLiteral("Allowed")});
+    QComboBox* const combo = form.combo;
     const auto built = [combo] { return combo->findChild<QAbstractItemView*>() != nullptr; };
     const auto selected = [](QAccessibleInterface* list) {
         QStringList names;
@@ -227,7 +239,7 @@ TEST(PageWidgets, DropDownListsAreReadWithoutBuildingTheirList)
                 names << list->child(i)->text(QAccessible::Name);
         return names;
     };
-    testsupport::Activate(&window);
+    testsupport::Activate(&form.window);
 
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(combo);
     ASSERT_NE(face, nullptr);
@@ -267,17 +279,12 @@ TEST(PageWidgets, DropDownListsAreReadWithoutBuildingTheirList)
 // action opens nothing, so no entry can be chosen.
 TEST(PageWidgets, ALockedDropDownListDoesNotOpen)
 {
-    QWidget window;
-    auto* layout = new QHBoxLayout(&window);
-    QLabel* label = pages::Make_Label(QStringLiteral("Label_14"), QStringLiteral("Call Camp-On Duration"));
-    QComboBox* combo = pages::Make_Combo(QStringLiteral("Control_14"),
-                                         {QStringLiteral("Indefinite"), QStringLiteral("1")});
-    layout->addWidget(label);
-    layout->addWidget(combo);
-    pages::Label_Field(label, combo);
+    Labelled_List form(QStringLiteral("14"), QStringLiteral("Call Camp-On Duration"),
+                        {QStringLiteral("Indefinite"), QStringLiteral("1")});
+    QComboBox* const combo = form.combo;
     combo->setCurrentIndex(1);
     combo->setEnabled(false);
-    testsupport::Activate(&window);
+    testsupport::Activate(&form.window);
 
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(combo);
     ASSERT_NE(face, nullptr);
