@@ -54,7 +54,13 @@ BEGIN {
   pages = "platform editor/core editor/pages"
   page_set = pages " editor/pages_hsd editor/pages_tables editor/page_set"
   document = page_set " editor/secured_partition editor/user_partition editor/document"
-  allowed["platform"] = "platform"
+  # The services of the platform (the files directly in platform/) and two
+  # families beside each other on them: the files with their journal, the
+  # component runtime. An entry ending in "/." stands for the files
+  # directly in that folder.
+  allowed["platform"] = "platform/."
+  allowed["platform/files"] = "platform/files"
+  allowed["platform/components"] = "platform/. platform/components"
   allowed["editor/core"] = "platform editor/core"
   allowed["editor/pages"] = pages
   allowed["editor/pages_hsd"] = pages " editor/pages_hsd"
@@ -95,6 +101,11 @@ function checked_as(path) {
 function may_include(layer, included,    n, entries, i) {
   n = split(allowed[layer], entries, " ")
   for (i = 1; i <= n; i++) {
+    if (entries[i] ~ /\/\.$/) {
+      if (index(included, substr(entries[i], 1, length(entries[i]) - 1)) == 1 &&
+          substr(included, length(entries[i])) !~ /\//) return 1
+      continue
+    }
     if (included == entries[i] || index(included, entries[i] "/") == 1) return 1
   }
   return 0

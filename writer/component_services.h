@@ -4,7 +4,7 @@
 // services and boxes and pauses go there; otherwise boxes go to this
 // module's platform::Msg_Box and pauses sleep.
 
-#include "platform/component_exports.h"
+#include "platform/components/component_exports.h"
 
 #include <QString>
 

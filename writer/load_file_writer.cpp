@@ -5,7 +5,7 @@
 #include "writer/load_file_layouts.h"
 #include "writer/load_part_number.h"
 
-#include "platform/atomic_file_set.h"
+#include "platform/files/atomic_file_set.h"
 
 #include <QFile>
 #include <new>

@@ -1,7 +1,7 @@
 #include "editor/core/ascii_hex.h"
 
 #include "editor/core/file_errors.h"
-#include "platform/atomic_file.h"
+#include "platform/files/atomic_file.h"
 #include "platform/message_service.h"
 
 #include <QFile>

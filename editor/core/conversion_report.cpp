@@ -1,7 +1,7 @@
 #include "editor/core/conversion_report.h"
 
 #include "editor/core/text_helpers.h"
-#include "platform/write_target.h"
+#include "platform/files/write_target.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #include "editor/core/file_errors.h"
 
-#include "platform/atomic_file.h"
+#include "platform/files/atomic_file.h"
 
 namespace core {
 

@@ -9,7 +9,7 @@
 #include "editor/page_set/page_set.h"
 #include "editor/secured_partition/secured_mod.h"
 #include "editor/user_partition/user_mod.h"
-#include "platform/atomic_file.h"
+#include "platform/files/atomic_file.h"
 #include "platform/message_service.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 // object and the callback object are released on every way out.
 
 #include "editor/main_window/disk_hooks.h"
-#include "platform/component_ref.h"
+#include "platform/components/component_ref.h"
 #include "writer/quarnel_interfaces.h"
 
 #include <QString>

@@ -7,7 +7,7 @@
 #include "editor/main_window/config_ldr.h"
 #include "editor/main_window/disk_hooks.h"
 #include "editor/main_window/identifier_dialog_rules.h"
-#include "platform/atomic_file_set.h"
+#include "platform/files/atomic_file_set.h"
 
 #include <QString>
 #include <optional>

@@ -11,9 +11,9 @@
 #include "editor/main_window/ort_type_options.h"
 #include "editor/main_window/upload_disk_dialog.h"
 #include "editor/page_set/page_set.h"
-#include "platform/component_host.h"
-#include "platform/atomic_file.h"
-#include "platform/component_loader.h"
+#include "platform/components/component_host.h"
+#include "platform/files/atomic_file.h"
+#include "platform/components/component_loader.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -4,8 +4,8 @@
 // window as two strings, and an independent CRC-16/CCITT-FALSE.
 
 #include "editor/main_window/disk_b777.h"
-#include "platform/component_object.h"
-#include "platform/component_ref.h"
+#include "platform/components/component_object.h"
+#include "platform/components/component_ref.h"
 #include "test_files.h"
 #include "writer/quarnel_interfaces.h"
 

@@ -9,7 +9,7 @@
 // ProgIDs are matched without regard to case. Each write replaces the file
 // whole (written aside, then renamed), so a reader never sees half a store.
 
-#include "platform/component_types.h"
+#include "platform/components/component_types.h"
 
 #include <QString>
 #include <optional>

@@ -4,7 +4,7 @@
 // where each I derives from IObject and names its id as I::Iid; the object
 // is created with a count of one and deletes itself on the last Release.
 
-#include "platform/component_types.h"
+#include "platform/components/component_types.h"
 
 #include <atomic>
 

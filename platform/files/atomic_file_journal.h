@@ -30,10 +30,10 @@
 // some of its targets records its new files in the guard's journal too, so
 // that the guard can take them back after a kill.
 
-#include "platform/atomic_file.h"
-#include "platform/folder_turn.h"
-#include "platform/journal_format.h"
-#include "platform/temporary_names.h"
+#include "platform/files/atomic_file.h"
+#include "platform/files/folder_turn.h"
+#include "platform/files/journal_format.h"
+#include "platform/files/temporary_names.h"
 
 #include <QByteArray>
 #include <functional>

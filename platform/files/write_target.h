@@ -12,7 +12,7 @@
 // itself. The write then replaces the file the links lead to, so that the
 // links stay.
 
-#include "platform/atomic_file.h"
+#include "platform/files/atomic_file.h"
 
 #include <QByteArray>
 #include <QString>

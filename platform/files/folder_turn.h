@@ -10,7 +10,7 @@
 // itself. The file goes with the work folder once nobody holds it; a writer
 // that awaited it then takes a new one.
 
-#include "platform/temporary_names.h"
+#include "platform/files/temporary_names.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "platform/journal_format.h"
+#include "platform/files/journal_format.h"
 
 #include <QByteArrayList>
 

@@ -1,4 +1,4 @@
-#include "platform/folder_turn.h"
+#include "platform/files/folder_turn.h"
 
 #include <QFile>
 

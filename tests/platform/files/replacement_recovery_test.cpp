@@ -2,8 +2,8 @@
 // takes back only its own user's replacements, only where the targets still
 // hold the files the killed writer put there, and never acts on anything
 // planted in the folder or in its work folder.
-#include "platform/atomic_file_set.h"
-#include "platform/temporary_names.h"
+#include "platform/files/atomic_file_set.h"
+#include "platform/files/temporary_names.h"
 #include "support/child_process.h"
 #include "support/folder_files.h"
 

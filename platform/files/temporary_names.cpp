@@ -1,6 +1,6 @@
-#include "platform/temporary_names.h"
+#include "platform/files/temporary_names.h"
 
-#include "platform/folder_turn.h"
+#include "platform/files/folder_turn.h"
 
 #include <QRandomGenerator>
 

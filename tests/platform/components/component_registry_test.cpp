@@ -1,4 +1,4 @@
-#include "platform/component_registry.h"
+#include "platform/components/component_registry.h"
 
 #include <QFile>
 #include <QJsonDocument>

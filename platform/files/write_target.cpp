@@ -1,6 +1,6 @@
-#include "platform/write_target.h"
+#include "platform/files/write_target.h"
 
-#include "platform/temporary_names.h"
+#include "platform/files/temporary_names.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
-#include "platform/atomic_file.h"
+#include "platform/files/atomic_file.h"
 
-#include "platform/atomic_file_journal.h"
-#include "platform/temporary_names.h"
-#include "platform/write_target.h"
+#include "platform/files/atomic_file_journal.h"
+#include "platform/files/temporary_names.h"
+#include "platform/files/write_target.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
-#include "platform/atomic_file_journal.h"
+#include "platform/files/atomic_file_journal.h"
 
-#include "platform/write_target.h"
+#include "platform/files/write_target.h"
 
 #include <QByteArrayList>
 #include <QSet>

@@ -1,7 +1,7 @@
 // Replacing several files as one, with a failure or the end of the process
 // at each write, link and rename the replacement makes; and what the writer
 // clears in a folder.
-#include "platform/atomic_file_set.h"
+#include "platform/files/atomic_file_set.h"
 #include "support/folder_files.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // What a write replaces where a link stands at its name, and what the new
 // file keeps of the one it replaces.
-#include "platform/atomic_file_set.h"
+#include "platform/files/atomic_file_set.h"
 #include "support/child_process.h"
 #include "support/folder_files.h"
 

@@ -1,5 +1,5 @@
-#include "platform/component_host.h"
-#include "platform/component_loader.h"
+#include "platform/components/component_host.h"
+#include "platform/components/component_loader.h"
 #include "platform/message_service.h"
 #include "support/scripted_messages.h"
 
@@ -79,6 +79,6 @@ TEST(ComponentModule, PathOfCodeInThisProgram)
 {
     static const int marker = 0;
     const QString path = Module_Path_Of(&marker);
-    EXPECT_TRUE(path.endsWith("test_platform")) << path.toStdString();
+    EXPECT_TRUE(path.endsWith("test_platform_components")) << path.toStdString();
     EXPECT_TRUE(Module_Path_Of(nullptr).isEmpty());
 }

@@ -3,8 +3,8 @@
 // load the serving library, ask its class factory for an object. Loaded
 // libraries stay loaded until Free_Unused_Libraries finds them idle.
 
-#include "platform/component_ref.h"
-#include "platform/component_registry.h"
+#include "platform/components/component_ref.h"
+#include "platform/components/component_registry.h"
 
 namespace platform::component {
 

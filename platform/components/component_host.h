@@ -4,7 +4,7 @@
 // replaceable pause service (tests install one that records instead of
 // sleeping).
 
-#include "platform/component_exports.h"
+#include "platform/components/component_exports.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "platform/component_types.h"
+#include "platform/components/component_types.h"
 
 #include <QRegularExpression>
 

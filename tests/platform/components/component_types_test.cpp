@@ -1,6 +1,6 @@
-#include "platform/component_object.h"
-#include "platform/component_ref.h"
-#include "platform/component_types.h"
+#include "platform/components/component_object.h"
+#include "platform/components/component_ref.h"
+#include "platform/components/component_types.h"
 
 #include <gtest/gtest.h>
 

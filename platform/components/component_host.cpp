@@ -1,4 +1,4 @@
-#include "platform/component_host.h"
+#include "platform/components/component_host.h"
 
 #include "platform/message_service.h"
 

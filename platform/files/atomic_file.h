@@ -11,7 +11,7 @@
 // Writing past the process's file-size limit raises SIGXFSZ, which ends the
 // process unless it is ignored; a program that ignores it gets EFBIG here.
 
-#include "platform/temporary_names.h"
+#include "platform/files/temporary_names.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -2,7 +2,7 @@
 // Owning holder of one counted interface reference: releases it when it goes
 // out of scope, so every path through a caller releases what it created.
 
-#include "platform/component_types.h"
+#include "platform/components/component_types.h"
 
 #include <utility>
 

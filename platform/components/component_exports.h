@@ -3,7 +3,7 @@
 // signature, and the services a host lends a library it loads. Both sides
 // include this file, so the names cannot drift apart.
 
-#include "platform/component_types.h"
+#include "platform/components/component_types.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "platform/component_loader.h"
+#include "platform/components/component_loader.h"
 
-#include "platform/component_host.h"
+#include "platform/components/component_host.h"
 
 #include <QFileInfo>
 #include <QLibrary>

@@ -11,7 +11,7 @@
 // same. Only when the last member is in place does the journal go, and the
 // backups with it.
 
-#include "platform/atomic_file.h"
+#include "platform/files/atomic_file.h"
 
 #include <QByteArray>
 #include <QString>
