@@ -1,6 +1,7 @@
 #include "editor/core/file_errors.h"
 
-#include "platform/files/atomic_file.h"
+#include "platform/files/file_write_result.h"
+#include "platform/files/temporary_names.h"
 
 namespace core {
 
@@ -15,6 +16,16 @@ QString File_Error_Description(int number)
     case PERMISSION_DENIED: return QStringLiteral("Permission denied");
     case PATH_FILE_ACCESS: return QStringLiteral("Path/File access error");
     case PATH_NOT_FOUND: return QStringLiteral("Path not found");
+    case LINK_NOT_FOLLOWED:
+        return QStringLiteral("The name is, or lies behind, a link of another account in a shared "
+                              "folder, which the editor does not follow");
+    case FOLDER_BUSY:
+        return QStringLiteral("Another write into this folder is under way; nothing was written");
+    case NO_WORK_FOLDER:
+        return QStringLiteral("Other entries stand at every name the editor's work folder may take "
+                              "in this folder (") +
+               QString::fromLocal8Bit(platform::Work_Folder_Bare_Name()) +
+               QStringLiteral(", and the same with -1 to -15)");
     default: return QStringLiteral("Application-defined or object-defined error");
     }
 }
@@ -22,6 +33,12 @@ QString File_Error_Description(int number)
 File_Code Write_Failure_Number(const platform::File_Write_Result& result)
 {
     using platform::File_Write_Step;
+    switch (result.Step) {
+    case File_Write_Step::Link_Refused: return LINK_NOT_FOLLOWED;
+    case File_Write_Step::Folder_Busy: return FOLDER_BUSY;
+    case File_Write_Step::No_Work_Folder: return NO_WORK_FOLDER;
+    default: break;
+    }
     if (result.Disk_Full())
         return DISK_FULL;
     // A read-only file, folder or disk: access denied, whichever step found it.

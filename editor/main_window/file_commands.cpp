@@ -123,6 +123,11 @@ void File_Commands::Report_Command_Error(const QString& command, const QString& 
         platform::Critical(name, QStringLiteral("File Already Open or In Use"));
         return;
     }
+    if (number == Ort_Loader::LINK_NOT_FOLLOWED) {
+        platform::Critical(name + QStringLiteral("\n\n") + description + QLatin1Char('.'),
+                           QStringLiteral("Link Not Followed"));
+        return;
+    }
     if (number == Ort_Loader::FILE_NOT_FOUND && command == QLatin1String("mnuOpen")) {
         platform::Critical(name, QStringLiteral("File Does Not Exist"));
         return;

@@ -40,22 +40,6 @@ bool No_Unnamed_Files(int error)
 
 } // namespace
 
-bool File_Write_Result::Disk_Full() const
-{
-#ifdef EDQUOT
-    if (Error == EDQUOT)
-        return true;
-#endif
-    return Error == ENOSPC || Error == EFBIG;
-}
-
-bool File_Write_Result::Permission_Refused() const
-{
-    return Error == EACCES || Error == EPERM || Error == EROFS;
-}
-
-bool File_Write_Result::Folder_Missing() const { return Error == ENOENT || Error == ENOTDIR; }
-
 Atomic_File::Atomic_File(const QString& path) : path_(path) {}
 
 Atomic_File::~Atomic_File() { Discard(); }
@@ -74,14 +58,21 @@ File_Write_Result Atomic_File::Open()
     // that may not be searched) cannot be written either.
     if (!exists && errno != ENOENT)
         return Fail(File_Write_Step::Open, errno);
-    if (exists && check_at_open_) {
+    if (exists && !in_set_) {
         const File_Write_Result allowed = Check_Existing(target_, old);
         if (!allowed.Ok())
             return Fail(allowed.Step, allowed.Error);
     }
 
-    // What a writer killed in this folder left is taken back or cleared first.
-    Recover_Folder(folder_);
+    if (!in_set_) {
+        // One look at the user's work folders there: what a writer killed in
+        // this folder left is taken back or cleared first, and the fresh file
+        // takes its name in the first usable one (made when it is named), or
+        // beside the target where other entries stand at every name.
+        look_ = std::make_unique<Work_Folders>(folder_);
+        static_cast<void>(look_->Choose(work_, false));
+        Recover_Folder(*look_, work_);
+    }
     if (Unnamed_Files_Usable()) {
         fd_ = ::open(folder_.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, NEW_FILE_MODE);
         if (fd_ >= 0)
@@ -90,9 +81,18 @@ File_Write_Result Atomic_File::Open()
             return Fail(File_Write_Step::Open, errno);
     }
     if (fd_ < 0) {
-        if (const int error = work_.Open(folder_))
-            return Fail(File_Write_Step::Open, error);
-        fd_ = work_.Create(Temporary_Kind::Fresh, NEW_FILE_MODE, temporary_);
+        if (in_set_) {
+            if (const int error = work_.Open(folder_))
+                return Fail(error == EEXIST ? File_Write_Step::No_Work_Folder : File_Write_Step::Open, error);
+        } else if (!work_.Is_Open()) {
+            static_cast<void>(look_->Choose(work_));
+        }
+        if (work_.Is_Open()) {
+            fd_ = work_.Create(Temporary_Kind::Fresh, NEW_FILE_MODE, temporary_);
+        } else {
+            fd_ = Create_Beside(folder_, NEW_FILE_MODE, temporary_);
+            beside_ = fd_ >= 0;
+        }
         if (fd_ < 0)
             return Fail(File_Write_Step::Open, errno);
     } else {
@@ -160,7 +160,7 @@ File_Write_Result Atomic_File::Commit()
     return sealed.Ok() ? Put_In_Place() : sealed;
 }
 
-File_Write_Result Atomic_File::Seal()
+File_Write_Result Atomic_File::Seal(const Work_Folder* into)
 {
     if (fd_ < 0)
         return Fail(File_Write_Step::Commit, EBADF);
@@ -169,26 +169,38 @@ File_Write_Result Atomic_File::Seal()
         return Fail(File_Write_Step::Write, errno);
     if (unnamed_) {
         // The file is locked already, so no clearing takes it once named.
-        if (const int error = work_.Open(folder_))
-            return Fail(File_Write_Step::Commit, error);
-        if (!work_.Link(fd_, temporary_))
-            return Fail(File_Write_Step::Commit, errno);
+        if (into)
+            work_.Share(*into);
+        else if (!work_.Is_Open() && look_)
+            static_cast<void>(look_->Choose(work_));
+        look_.reset();
+        if (work_.Is_Open()) {
+            if (!work_.Link(fd_, temporary_))
+                return Fail(File_Write_Step::Commit, errno);
+        } else {
+            if (!Link_Beside(fd_, folder_, temporary_))
+                return Fail(File_Write_Step::Commit, errno);
+            beside_ = true;
+        }
         unnamed_ = false;
     }
     return {};
 }
 
+int Atomic_File::Temporary_Folder() const { return beside_ ? AT_FDCWD : work_.Fd(); }
+
 File_Write_Result Atomic_File::Put_In_Place(struct stat* placed)
 {
     if (fd_ < 0 || temporary_.isEmpty())
         return Fail(File_Write_Step::Commit, EBADF);
-    if (::renameat(work_.Fd(), temporary_.constData(), AT_FDCWD, target_.constData()) != 0)
+    if (::renameat(Temporary_Folder(), temporary_.constData(), AT_FDCWD, target_.constData()) != 0)
         return Fail(File_Write_Step::Commit, errno);
     temporary_.clear();
     if (placed && ::fstat(fd_, placed) != 0)
         *placed = {};
     ::close(fd_); // flushed already: the data are on the disk
     fd_ = -1;
+    beside_ = false;
     work_.Close();
     return {};
 }
@@ -202,9 +214,11 @@ File_Write_Result Atomic_File::Fail(File_Write_Step step, int error)
 void Atomic_File::Discard()
 {
     if (!temporary_.isEmpty())
-        ::unlinkat(work_.Fd(), temporary_.constData(), 0);
+        ::unlinkat(Temporary_Folder(), temporary_.constData(), 0);
     temporary_.clear();
+    beside_ = false;
     work_.Close();
+    look_.reset();
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;

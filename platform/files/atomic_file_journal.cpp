@@ -3,6 +3,7 @@
 #include "platform/files/write_target.h"
 
 #include <QByteArrayList>
+#include <QFile>
 #include <QSet>
 
 #include <cerrno>
@@ -25,6 +26,28 @@ constexpr qsizetype MAX_JOURNAL = 1 << 20;
 constexpr qlonglong RENAME_WINDOW_NS = 1000000000LL;
 
 using Entry = Journal_Entry;
+
+// The start time of this process, in clock ticks since the system started
+// (the 22nd field of /proc/self/stat, the 20th after the command's name).
+QByteArray Start_Time()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 19 ? fields[19] : QByteArray();
+}
+
+// What tells this process apart from every other, also from an earlier one
+// of the same number: its number and start time. Read anew each time: a
+// child made by fork is another process.
+QByteArray Process_Identity()
+{
+    const QByteArray start = Start_Time();
+    const QByteArray number = QByteArray::number(::getpid());
+    return start.isEmpty() ? number : number + ' ' + start;
+}
 using Outer = Replacement_Journal::Outer;
 
 // The errors by which link() tells that the file system or the file allows
@@ -204,6 +227,10 @@ bool Is_Writers_File(const Entry& entry, const struct stat& now)
     if (!entry.Placed || !S_ISREG(now.st_mode) || now.st_uid != ::geteuid() ||
         !(File_Stamp::Of(now) == entry.Fresh))
         return false;
+    // An earlier build recorded no times: its file is the one of the
+    // recorded inode, size and modification time, as that build judged it.
+    if (!entry.Timed)
+        return true;
     const Time_Stamp change{static_cast<qlonglong>(now.st_ctim.tv_sec),
                             static_cast<qlonglong>(now.st_ctim.tv_nsec)};
     if (entry.Changed)
@@ -211,7 +238,7 @@ bool Is_Writers_File(const Entry& entry, const struct stat& now)
     // A kill between the rename and its record: the rename came right after
     // the clock was read.
     const qlonglong after = change.Total_Nanoseconds() - entry.Before.Total_Nanoseconds();
-    return entry.Timed && after >= -RENAME_WINDOW_NS && after <= RENAME_WINDOW_NS;
+    return after >= -RENAME_WINDOW_NS && after <= RENAME_WINDOW_NS;
 }
 
 // Puts entry's target back where it holds what the writer put there; false
@@ -320,21 +347,13 @@ void Add_Outer_Journals(int work_fd, int own, std::vector<Outer>& outers)
 }
 
 // The journals of this process, other than own, in the user's work folders
-// in folder, each looked up by its name: a writer nested in another finds
-// the outer one's journal without reading the folder itself.
-std::vector<Outer> Outer_Journals(const QByteArray& folder, int own)
+// that look found: a writer nested in another finds the outer one's journal
+// without reading the folder itself.
+std::vector<Outer> Outer_Journals(const Work_Folders& look, int own)
 {
     std::vector<Outer> outers;
-    for (int place = 0; place < WORK_FOLDER_NAMES; ++place) {
-        const int work_fd = ::open(Work_Folder_Name(folder, place).constData(),
-                                   O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (work_fd < 0)
-            continue;
-        struct stat info {};
-        if (::fstat(work_fd, &info) == 0 && Is_Own(info))
-            Add_Outer_Journals(work_fd, own, outers);
-        ::close(work_fd);
-    }
+    for (const auto& work : look.Found())
+        Add_Outer_Journals(work->Fd(), own, outers);
     return outers;
 }
 
@@ -394,6 +413,7 @@ void Recover_Work_Folder(const QByteArray& folder, const Work_Folder& work)
             ::close(fd);
         }
     }
+    Drop_Idle_Turn(work.Fd());
 }
 
 } // namespace
@@ -402,26 +422,39 @@ Replacement_Journal::Replacement_Journal() = default;
 
 Replacement_Journal::~Replacement_Journal() { Take_Back(); }
 
-File_Write_Result Replacement_Journal::Begin(const QByteArray& folder,
-                                             const std::vector<QByteArray>& targets,
-                                             qsizetype* failed)
+File_Write_Result Replacement_Journal::Prepare(Work_Folders& look)
 {
     Take_Back();
-    folder_ = folder;
+    folder_ = look.Folder();
+    if (const int error = look.Choose(work_))
+        return {error == EEXIST ? File_Write_Step::No_Work_Folder : File_Write_Step::Open, error};
+    return {};
+}
+
+std::pair<qulonglong, qulonglong> Replacement_Journal::Order() const
+{
+    struct stat info {};
+    if (::fstat(work_.Fd(), &info) != 0)
+        return {0, 0};
+    return {static_cast<qulonglong>(info.st_dev), static_cast<qulonglong>(info.st_ino)};
+}
+
+File_Write_Result Replacement_Journal::Take_Turn(bool patient)
+{
+    if (const int error = turn_.Take(work_, patient))
+        return {error == EWOULDBLOCK ? File_Write_Step::Folder_Busy : File_Write_Step::Open, error};
+    return {};
+}
+
+File_Write_Result Replacement_Journal::Begin(Work_Folders& look, const std::vector<QByteArray>& targets,
+                                             qsizetype* failed)
+{
     *failed = 0;
-    if (const int error = work_.Open(folder))
-        return {File_Write_Step::Open, error};
-    if (const int error = turn_.Take(work_)) {
-        End(true);
-        return {File_Write_Step::Open, error};
-    }
-    Recover_Folder(folder);
+    for (const auto& work : look.Found())
+        Recover_Work_Folder(folder_, *work);
     fd_ = work_.Create(Temporary_Kind::Journal, S_IRUSR | S_IWUSR, name_);
-    if (fd_ < 0) {
-        const int error = errno;
-        End(true);
-        return {File_Write_Step::Open, error};
-    }
+    if (fd_ < 0)
+        return {File_Write_Step::Open, errno};
     for (const QByteArray& target : targets) {
         *failed = static_cast<qsizetype>(entries_.size());
         Entry entry;
@@ -442,10 +475,7 @@ File_Write_Result Replacement_Journal::Begin(const QByteArray& folder,
         return {File_Write_Step::Write, error};
     }
     recorded_ = true;
-    // Only a replacement of this process that holds the turn already can
-    // cover these targets.
-    if (turn_.Nested())
-        outers_ = Outer_Journals(folder_, fd_);
+    outers_ = Outer_Journals(look, fd_);
     return {};
 }
 
@@ -514,6 +544,11 @@ void Replacement_Journal::Take_Back()
         End(true);
         return;
     }
+    // Under the folder's turn, so that no set of another writer is putting
+    // its files in place meanwhile; a writer that keeps it longer than the
+    // wait is stopped, and this one goes on.
+    if (!turn_.Held())
+        static_cast<void>(Take_Turn(true));
     // The journal on the disk also knows the files that writers nested in
     // this one put in place.
     Parsed_Journal parsed;
@@ -546,13 +581,13 @@ void Replacement_Journal::End(bool remove_backups)
     work_.Close();
 }
 
-void Recover_Folder(const QByteArray& folder)
+void Recover_Folder(Work_Folders& look, Work_Folder& work)
 {
-    for (int place = 0; place < WORK_FOLDER_NAMES; ++place) {
-        Work_Folder work;
-        if (work.Open_Existing(folder, place))
-            Recover_Work_Folder(folder, work);
-    }
+    Folder_Turn turn;
+    if (!work.Is_Open() || turn.Take(work, false) != 0)
+        return;
+    for (const auto& found : look.Found())
+        Recover_Work_Folder(look.Folder(), *found);
 }
 
 } // namespace platform

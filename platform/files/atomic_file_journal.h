@@ -3,7 +3,8 @@
 // taken back: by the writer itself when one of its steps fails, and by the
 // user's next writer in that folder when the process ended in between (a
 // kill, a crash). Replacements of one user into one folder take turns (see
-// folder_turn.h). Before any target is touched, every target that holds a
+// folder_turn.h) while they write the journal and put files in place or
+// back. Before any target is touched, every target that holds a
 // file keeps it as a backup in the user's work folder (a second name of the
 // same file, or a copy where the file system has no second names), and the
 // journal, held under a lock while its writer runs, lists every target,
@@ -19,7 +20,9 @@
 // writer put there, untouched since: the user's own regular file of the
 // recorded inode, size and modification time, whose change time is still
 // the one the rename gave it (where a kill came between the rename and its
-// record, one within a second of the clock recorded before the rename). A
+// record, one within a second of the clock recorded before the rename; for a
+// journal of an earlier build, which recorded no times, the file of the
+// recorded inode, size and modification time, as that build judged it). A
 // target that holds anything else (its old file, a file another program put
 // there or edited in place, nothing) is left alone, and its backup is
 // dropped. Keeping the new files removes the journal first (from then on
@@ -30,7 +33,7 @@
 // some of its targets records its new files in the guard's journal too, so
 // that the guard can take them back after a kill.
 
-#include "platform/files/atomic_file.h"
+#include "platform/files/file_write_result.h"
 #include "platform/files/folder_turn.h"
 #include "platform/files/journal_format.h"
 #include "platform/files/temporary_names.h"
@@ -38,6 +41,7 @@
 #include <QByteArray>
 #include <functional>
 #include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -49,11 +53,26 @@ public:
     Replacement_Journal(const Replacement_Journal&) = delete;
     Replacement_Journal& operator=(const Replacement_Journal&) = delete;
 
-    // Records the native targets, all in folder, and keeps a backup of each
-    // file there; failed receives the index of the target that failed. A
-    // target that is neither a file nor a link is refused.
-    File_Write_Result Begin(const QByteArray& folder, const std::vector<QByteArray>& targets,
-                            qsizetype* failed);
+    // Chooses the work folder among the user's work folders that look found
+    // in the targets' folder (No_Work_Folder where none can be had).
+    File_Write_Result Prepare(Work_Folders& look);
+    // What orders the turns of several folders, so that two writers take
+    // them in one order: the work folder's device and inode.
+    std::pair<qulonglong, qulonglong> Order() const;
+    // Takes the folder's turn (Folder_Busy where another writer keeps it).
+    File_Write_Result Take_Turn(bool patient);
+    void Release_Turn() { turn_.Release(); }
+
+    // Under the turn: takes back what killed writers of the user left in
+    // the work folders look found, then records the native targets, all in
+    // look's folder, and keeps a backup of each file there; failed receives
+    // the index of the target that failed. A target that is neither a file
+    // nor a link is refused.
+    File_Write_Result Begin(Work_Folders& look, const std::vector<QByteArray>& targets, qsizetype* failed);
+    // The targets' folder, and the work folder, where the new files of the
+    // targets take their names.
+    const QByteArray& Folder() const { return folder_; }
+    const Work_Folder& Work() const { return work_; }
     // Records that the file described by fresh is about to take target's
     // place (here and in any journal of this process that covers target).
     File_Write_Result Placing(const QByteArray& target, const struct stat& fresh);
@@ -63,8 +82,9 @@ public:
     // The targets keep what they hold now.
     void Keep();
     // Every target that holds what this writer put there holds again what
-    // it held at Begin. What cannot be put back stays recorded for the
-    // user's next writer in the folder.
+    // it held at Begin, under the folder's turn where it can be had within
+    // the wait. What cannot be put back stays recorded for the user's next
+    // writer in the folder.
     void Take_Back();
 
     // A journal of the same process that covers some of this one's targets.
@@ -91,10 +111,10 @@ private:
     bool recorded_ = false; // the journal lists the targets: they may change
 };
 
-// Takes back every replacement in folder whose writer (of this user) ended
-// before it was complete, and clears every file of the user's work folders
-// there that no writer holds any more. It looks up each name a work folder
-// of the user's may have there, and reads nothing else of the folder.
-void Recover_Folder(const QByteArray& folder);
+// Takes back every replacement in the work folders look found whose writer
+// (of this user) ended before it was complete, and clears every file there
+// that no writer holds any more; where another writer holds the turn of
+// work (the work folder a single write chose), that writer does it instead.
+void Recover_Folder(Work_Folders& look, Work_Folder& work);
 
 } // namespace platform

@@ -28,42 +28,75 @@ File_Write_Result Replacement_Guard::Begin(std::span<const QString> paths)
         targets.push_back(target);
     }
     qsizetype failed = 0;
-    const File_Write_Result result = Begin_Native(targets, &failed);
+    const File_Write_Result result = Begin_Native(targets, &failed, false);
     failed_path_ = result.Ok() ? QString() : paths[failed];
     return result;
 }
 
 File_Write_Result Replacement_Guard::Begin_Native(const std::vector<QByteArray>& targets,
-                                                  qsizetype* failed)
+                                                  qsizetype* failed, bool hold_turns)
 {
     Take_Back();
-    // One journal for the targets of each folder, in the order they come.
-    std::vector<QByteArray> folders;
-    for (const QByteArray& target : targets) {
-        const QByteArray folder = Folder_Of(target);
-        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
-            folders.push_back(folder);
+    // One journal for the targets of each folder, in the order they come,
+    // each with one look at the user's work folders there.
+    struct Folder_Targets {
+        std::unique_ptr<Work_Folders> Look;
+        std::vector<QByteArray> Members;
+        std::vector<qsizetype> Indexes;
+    };
+    std::vector<Folder_Targets> folders;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const QByteArray folder = Folder_Of(targets[i]);
+        auto in = std::find_if(folders.begin(), folders.end(),
+                               [&](const Folder_Targets& f) { return f.Look->Folder() == folder; });
+        if (in == folders.end()) {
+            folders.push_back({std::make_unique<Work_Folders>(folder), {}, {}});
+            in = folders.end() - 1;
+        }
+        in->Members.push_back(targets[i]);
+        in->Indexes.push_back(static_cast<qsizetype>(i));
     }
-    for (const QByteArray& folder : folders) {
-        std::vector<QByteArray> members;
-        std::vector<qsizetype> indexes;
-        for (std::size_t i = 0; i < targets.size(); ++i) {
-            if (Folder_Of(targets[i]) == folder) {
-                members.push_back(targets[i]);
-                indexes.push_back(static_cast<qsizetype>(i));
-            }
-        }
-        auto journal = std::make_unique<Replacement_Journal>();
+    const auto fail = [&](std::size_t folder, qsizetype member, const File_Write_Result& result) {
+        *failed = folders[folder].Indexes[static_cast<std::size_t>(member)];
+        Take_Back();
+        return result;
+    };
+    for (std::size_t f = 0; f < folders.size(); ++f) {
+        journals_.push_back(std::make_unique<Replacement_Journal>());
+        if (const File_Write_Result prepared = journals_.back()->Prepare(*folders[f].Look); !prepared.Ok())
+            return fail(f, 0, prepared);
+    }
+    // The turns in one order for every writer, so that no two writers each
+    // hold one that the other awaits.
+    std::vector<std::size_t> order(folders.size());
+    for (std::size_t f = 0; f < order.size(); ++f)
+        order[f] = f;
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return journals_[a]->Order() < journals_[b]->Order(); });
+    for (const std::size_t f : order) {
+        if (const File_Write_Result taken = journals_[f]->Take_Turn(true); !taken.Ok())
+            return fail(f, 0, taken);
+    }
+    for (std::size_t f = 0; f < folders.size(); ++f) {
         qsizetype member = 0;
-        const File_Write_Result begun = journal->Begin(folder, members, &member);
-        if (!begun.Ok()) {
-            *failed = indexes[member];
-            Take_Back();
-            return begun;
-        }
-        journals_.push_back(std::move(journal));
+        const File_Write_Result begun = journals_[f]->Begin(*folders[f].Look, folders[f].Members, &member);
+        if (!begun.Ok())
+            return fail(f, member, begun);
+    }
+    if (!hold_turns) {
+        for (const auto& journal : journals_)
+            journal->Release_Turn();
     }
     return {};
+}
+
+const Work_Folder* Replacement_Guard::Work_Of(const QByteArray& target) const
+{
+    for (const auto& journal : journals_) {
+        if (journal->Folder() == Folder_Of(target))
+            return &journal->Work();
+    }
+    return nullptr;
 }
 
 File_Write_Result Replacement_Guard::Placing(const QByteArray& target, int fd)
@@ -107,7 +140,7 @@ Atomic_File_Set::~Atomic_File_Set() = default;
 Atomic_File& Atomic_File_Set::Add(const QString& path)
 {
     files_.push_back(std::make_unique<Atomic_File>(path));
-    files_.back()->check_at_open_ = false;
+    files_.back()->in_set_ = true;
     return *files_.back();
 }
 
@@ -121,24 +154,32 @@ File_Write_Result Atomic_File_Set::Commit()
             return allowed;
         }
     }
-    for (const auto& file : files_) {
-        const File_Write_Result sealed = file->Seal();
-        if (!sealed.Ok()) {
-            failed_path_ = file->Path();
-            return sealed;
-        }
-    }
 
-    // Until Keep, a failure below puts back what the targets held.
+    // Until Keep, a failure below puts back what the targets held; the
+    // folders' turns are held to the end.
     Replacement_Guard guard;
     std::vector<QByteArray> targets;
     for (const auto& file : files_)
         targets.push_back(file->Target());
     qsizetype failed = 0;
-    const File_Write_Result kept = guard.Begin_Native(targets, &failed);
+    const File_Write_Result kept = guard.Begin_Native(targets, &failed, true);
     if (!kept.Ok()) {
         failed_path_ = files_[static_cast<std::size_t>(failed)]->Path();
         return kept;
+    }
+    // The fresh files go before the guard lets go of the work folders, so
+    // that these can go too.
+    const auto fail = [&](const Atomic_File& file, const File_Write_Result& result) {
+        failed_path_ = file.Path();
+        for (const auto& member : files_)
+            member->Discard();
+        return result;
+    };
+    // Every member is flushed and named before the first takes its place.
+    for (const auto& file : files_) {
+        const File_Write_Result sealed = file->Seal(guard.Work_Of(file->Target()));
+        if (!sealed.Ok())
+            return fail(*file, sealed);
     }
     for (const auto& file : files_) {
         struct stat placed {};
@@ -147,10 +188,8 @@ File_Write_Result Atomic_File_Set::Commit()
             put = file->Put_In_Place(&placed);
         if (put.Ok())
             put = guard.Placed(file->Target(), placed);
-        if (!put.Ok()) {
-            failed_path_ = file->Path();
-            return put;
-        }
+        if (!put.Ok())
+            return fail(*file, put);
     }
     guard.Keep();
     return {};

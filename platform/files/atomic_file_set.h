@@ -47,8 +47,12 @@ private:
     friend class Atomic_File_Set;
 
     // Begin for native targets; failed receives the index of the one that
-    // failed.
-    File_Write_Result Begin_Native(const std::vector<QByteArray>& targets, qsizetype* failed);
+    // failed. The folders' turns are held until the end where hold_turns,
+    // else let go once the journals are written.
+    File_Write_Result Begin_Native(const std::vector<QByteArray>& targets, qsizetype* failed,
+                                   bool hold_turns);
+    // The work folder of target's folder.
+    const Work_Folder* Work_Of(const QByteArray& target) const;
     // Records that the fresh file open as fd is about to take target's place,
     // and then the file as the rename left it.
     File_Write_Result Placing(const QByteArray& target, int fd);

@@ -1,11 +1,11 @@
 #include "platform/files/folder_turn.h"
 
-#include <QFile>
-
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -13,29 +13,18 @@ namespace platform {
 namespace {
 
 constexpr char TURN[] = "turn";
-// Enough for any number of writers racing for a turn file that another
-// writer may remove the moment nobody holds it.
-constexpr int ATTEMPTS = 100;
-constexpr qint64 MAX_IDENTITY = 64;
-
-// The start time of this process, in clock ticks since the system started
-// (the 22nd field of /proc/self/stat, the 20th after the command's name).
-QByteArray Start_Time()
-{
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    return fields.size() > 19 ? fields[19] : QByteArray();
-}
+// How long a writer waits for the turn: far longer than any set takes to
+// put its files in place.
+constexpr auto PATIENCE = std::chrono::seconds(3);
+constexpr auto POLL = std::chrono::milliseconds(20);
 
 bool Same_Inode(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Whether fd is still the file named TURN in work_fd.
+// Whether fd is still the file named TURN in work_fd: its holder may have
+// removed it between this writer's open and its lock.
 bool Still_Named(int work_fd, int fd)
 {
     struct stat open {};
@@ -44,27 +33,16 @@ bool Still_Named(int work_fd, int fd)
            ::fstatat(work_fd, TURN, &named, AT_SYMLINK_NOFOLLOW) == 0 && Same_Inode(open, named);
 }
 
-QByteArray Holder(int fd)
-{
-    QByteArray holder(MAX_IDENTITY, '\0');
-    const ssize_t got = ::pread(fd, holder.data(), static_cast<size_t>(holder.size()), 0);
-    return got > 0 ? holder.left(got) : QByteArray();
-}
+// The errors by which flock() tells that the file system has no locks.
+bool No_Locks(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; }
 
 } // namespace
 
-QByteArray Process_Identity()
-{
-    // Read anew each time: a child made by fork is another process.
-    const QByteArray start = Start_Time();
-    const QByteArray number = QByteArray::number(::getpid());
-    return start.isEmpty() ? number : number + ' ' + start;
-}
-
-int Folder_Turn::Take(Work_Folder& work)
+int Folder_Turn::Take(Work_Folder& work, bool patient)
 {
     Release();
-    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    for (;;) {
         const int fd = ::openat(work.Fd(), TURN, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
                                 S_IRUSR | S_IWUSR);
         if (fd < 0) {
@@ -77,45 +55,43 @@ int Folder_Turn::Take(Work_Folder& work)
             ::close(fd);
             return EPERM;
         }
-        if (!Lock_File(fd, LOCK_EX | LOCK_NB)) {
-            const int error = errno;
-            if (error == EWOULDBLOCK && Holder(fd) == Process_Identity()) {
-                ::close(fd);
-                nested_ = true;
-                return 0;
-            }
-            if (error != EWOULDBLOCK || !Lock_File(fd, LOCK_EX)) {
-                ::close(fd);
-                return error != EWOULDBLOCK ? error : errno;
-            }
-        }
-        // The holder before may have removed it while this writer waited.
-        if (!Still_Named(work.Fd(), fd)) {
+        const bool locked = Lock_File(fd, LOCK_EX | LOCK_NB);
+        const int error = locked ? 0 : errno;
+        if (locked && !Still_Named(work.Fd(), fd)) {
             ::close(fd);
             continue;
         }
-        const QByteArray identity = Process_Identity();
-        if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, identity.constData(), static_cast<size_t>(identity.size()), 0) !=
-                                           static_cast<ssize_t>(identity.size())) {
-            const int error = errno;
-            ::close(fd);
-            return error;
+        if (locked || No_Locks(error)) {
+            work_fd_ = ::fcntl(work.Fd(), F_DUPFD_CLOEXEC, 0);
+            if (work_fd_ < 0) {
+                const int dup_error = errno;
+                ::close(fd);
+                return dup_error;
+            }
+            fd_ = fd;
+            return 0;
         }
-        fd_ = fd;
-        return 0;
+        ::close(fd);
+        if (error != EWOULDBLOCK)
+            return error;
+        if (!patient || std::chrono::steady_clock::now() >= deadline)
+            return EWOULDBLOCK;
+        std::this_thread::sleep_for(POLL);
     }
-    return EAGAIN;
 }
 
 void Folder_Turn::Release()
 {
     if (fd_ >= 0) {
-        // A later process of this number is not taken for its holder.
-        static_cast<void>(::ftruncate(fd_, 0));
+        // Removed while still held; a writer that opened it meanwhile finds
+        // it unnamed once it has the lock and takes a new one.
+        if (Still_Named(work_fd_, fd_))
+            ::unlinkat(work_fd_, TURN, 0);
         ::close(fd_); // lets go of the lock
+        ::close(work_fd_);
     }
     fd_ = -1;
-    nested_ = false;
+    work_fd_ = -1;
 }
 
 void Drop_Idle_Turn(int work_fd)

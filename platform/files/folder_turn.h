@@ -1,24 +1,20 @@
 #pragma once
 // Replacements of several files into one folder by one user take turns, so
 // that two of them never interleave their renames and leave a mix of both:
-// each holds, from before its journal is written until it ends, a lock on
-// the file "turn" of the user's work folder there; another waits for it.
-// The file records which process holds it (its number and start time), so
-// that a replacement nested in one of the same process (a set written while
-// a guard covers its targets, also from another copy of this code in the
-// same process) goes on under the outer one's turn instead of waiting for
-// itself. The file goes with the work folder once nobody holds it; a writer
-// that awaited it then takes a new one.
+// each holds a lock on the file "turn" of the user's work folder there while
+// it writes its journal and backups and while it puts its files in place or
+// back, never while it waits for anything else. A writer that finds the turn
+// taken waits a few seconds at most and then gives up (Folder_Busy), so
+// that no writer waits for ever for one that is stopped, and none waits for
+// another that waits for it. Where the file system has no locks, writers go
+// on without turns.
+//
+// The holder removes the file when it lets go, so that the work folder can
+// go once empty; a writer that waited on the file it removed takes a new one.
 
 #include "platform/files/temporary_names.h"
 
-#include <QByteArray>
-
 namespace platform {
-
-// What tells this process apart from every other, also from an earlier one
-// of the same number: its number and start time.
-QByteArray Process_Identity();
 
 class Folder_Turn {
 public:
@@ -27,20 +23,21 @@ public:
     Folder_Turn(const Folder_Turn&) = delete;
     Folder_Turn& operator=(const Folder_Turn&) = delete;
 
-    // Waits for the turn in the work folder work (reopened there should
-    // another writer remove it meanwhile); 0 or the errno.
-    int Take(Work_Folder& work);
-    // Whether a replacement of this process held the turn already.
-    bool Nested() const { return nested_; }
+    // Takes the turn in the work folder work (reopened there should another
+    // writer remove it meanwhile), waiting a few seconds at most where
+    // patient, not at all otherwise; 0, EWOULDBLOCK when another writer kept
+    // it all that time, or the errno.
+    int Take(Work_Folder& work, bool patient);
+    bool Held() const { return fd_ >= 0; }
     void Release();
 
 private:
     int fd_ = -1;
-    bool nested_ = false;
+    int work_fd_ = -1; // the work folder it lies in, while held
 };
 
-// Removes the turn file of the work folder work_fd when nobody holds it;
-// for the work folder's own removal.
+// Removes the turn file of the work folder work_fd when nobody holds it, as
+// a writer that was killed left it.
 void Drop_Idle_Turn(int work_fd);
 
 } // namespace platform

@@ -1,7 +1,5 @@
 #include "platform/files/temporary_names.h"
 
-#include "platform/files/folder_turn.h"
-
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -18,6 +16,7 @@ namespace {
 constexpr char WORK_FOLDER_PREFIX[] = ".mrv-work-";
 constexpr char FRESH_PREFIX[] = "n-";
 constexpr char JOURNAL_PREFIX[] = "j-";
+constexpr char BESIDE_PREFIX[] = ".mrv-n-";
 constexpr int PREFIX_LENGTH = 2;
 constexpr int RANDOM_LENGTH = 10;
 // Enough for any number of writers racing for names and for the work
@@ -49,13 +48,6 @@ bool Has_Shape(const QByteArray& name, const char* prefix)
     return true;
 }
 
-// The work folder's name at place in the list.
-QByteArray Own_Name(int place)
-{
-    QByteArray name = WORK_FOLDER_PREFIX + QByteArray::number(::geteuid());
-    return place == 0 ? name : name + '-' + QByteArray::number(place);
-}
-
 // Opens the folder at path if it is a real folder of the user's own, taking
 // back the write permission of others should it have them; -1 with errno
 // otherwise (ENOTDIR or ELOOP for something else, EPERM for another's).
@@ -78,6 +70,24 @@ int Open_Own_Folder(const QByteArray& path)
     return fd;
 }
 
+// Links the open unnamed file fd into the folder dir_fd as name; 0 or the
+// errno.
+int Link_Once(int fd, int dir_fd, const QByteArray& name)
+{
+    const QByteArray self = QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, self.constData(), dir_fd, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    const int error = errno;
+    if (error == EEXIST)
+        return error;
+    // Without /proc the file can be linked by itself, given the privilege.
+    if (::linkat(fd, "", dir_fd, name.constData(), AT_EMPTY_PATH) == 0)
+        return 0;
+    return errno == EEXIST ? EEXIST : error;
+}
+
+QByteArray Beside_Name() { return BESIDE_PREFIX + Random_Letters(); }
+
 } // namespace
 
 QByteArray In_Folder(const QByteArray& folder, const QByteArray& name)
@@ -95,9 +105,49 @@ QByteArray Folder_Of(const QByteArray& path)
     return path.left(slash);
 }
 
+QByteArray Work_Folder_Bare_Name(int place)
+{
+    QByteArray name = WORK_FOLDER_PREFIX + QByteArray::number(::geteuid());
+    return place == 0 ? name : name + '-' + QByteArray::number(place);
+}
+
 QByteArray Work_Folder_Name(const QByteArray& folder, int place)
 {
-    return In_Folder(folder, Own_Name(place));
+    return In_Folder(folder, Work_Folder_Bare_Name(place));
+}
+
+bool Link_Beside(int fd, const QByteArray& folder, QByteArray& path)
+{
+    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+        const QByteArray candidate = In_Folder(folder, Beside_Name());
+        const int error = Link_Once(fd, AT_FDCWD, candidate);
+        if (error == 0) {
+            path = candidate;
+            return true;
+        }
+        if (error != EEXIST) {
+            errno = error;
+            return false;
+        }
+    }
+    errno = EEXIST;
+    return false;
+}
+
+int Create_Beside(const QByteArray& folder, mode_t mode, QByteArray& path)
+{
+    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+        const QByteArray candidate = In_Folder(folder, Beside_Name());
+        const int fd = ::open(candidate.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            path = candidate;
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 bool Is_Fresh_Name(const QByteArray& name) { return Has_Shape(name, FRESH_PREFIX); }
@@ -139,26 +189,7 @@ Work_Folder::~Work_Folder() { Close(); }
 int Work_Folder::Open(const QByteArray& folder)
 {
     Close();
-    parent_ = folder;
-    for (int place = 0; place < WORK_FOLDER_NAMES; ++place) {
-        const QByteArray path = Work_Folder_Name(folder, place);
-        for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
-            if (::mkdir(path.constData(), WORK_FOLDER_MODE) != 0 && errno != EEXIST)
-                return errno;
-            if (Open_Existing(folder, place)) {
-                // One that even its owner may not write into (an immutable
-                // folder) is passed over like another's.
-                if (::faccessat(fd_, ".", W_OK | X_OK, AT_EACCESS) == 0)
-                    return 0;
-                Close();
-                break;
-            }
-            // ENOENT: another writer removed it the moment it was empty.
-            if (errno != ENOENT)
-                break;
-        }
-    }
-    return EEXIST;
+    return Work_Folders(folder).Choose(*this);
 }
 
 bool Work_Folder::Open_Existing(const QByteArray& folder, int place)
@@ -168,9 +199,29 @@ bool Work_Folder::Open_Existing(const QByteArray& folder, int place)
     fd_ = Open_Own_Folder(Work_Folder_Name(folder, place));
     if (fd_ < 0)
         return false;
-    name_ = Own_Name(place);
+    name_ = Work_Folder_Bare_Name(place);
+    removes_ = true;
     return true;
 }
+
+void Work_Folder::Share(const Work_Folder& other)
+{
+    Close();
+    if (!other.Is_Open())
+        return;
+    fd_ = ::fcntl(other.fd_, F_DUPFD_CLOEXEC, 0);
+    parent_ = other.parent_;
+    name_ = other.name_;
+}
+
+void Work_Folder::Take_Over(Work_Folder& other)
+{
+    Share(other);
+    removes_ = Is_Open() && other.removes_;
+    other.removes_ = false;
+}
+
+bool Work_Folder::Usable() const { return fd_ >= 0 && ::faccessat(fd_, ".", W_OK | X_OK, AT_EACCESS) == 0; }
 
 bool Work_Folder::Reopen_If_Gone(int error)
 {
@@ -205,22 +256,14 @@ int Work_Folder::Create(Temporary_Kind kind, mode_t mode, QByteArray& name)
 
 bool Work_Folder::Link(int fd, QByteArray& name)
 {
-    const QByteArray self = QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd);
     for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
         const QByteArray candidate = FRESH_PREFIX + Random_Letters();
-        if (::linkat(AT_FDCWD, self.constData(), fd_, candidate.constData(), AT_SYMLINK_FOLLOW) == 0) {
+        const int error = Link_Once(fd, fd_, candidate);
+        if (error == 0) {
             name = candidate;
             return true;
         }
-        if (errno == EEXIST || Reopen_If_Gone(errno))
-            continue;
-        // Without /proc the file can be linked by itself, given the privilege.
-        const int error = errno;
-        if (::linkat(fd, "", fd_, candidate.constData(), AT_EMPTY_PATH) == 0) {
-            name = candidate;
-            return true;
-        }
-        if (errno != EEXIST && !Reopen_If_Gone(errno)) {
+        if (error != EEXIST && !Reopen_If_Gone(error)) {
             errno = error;
             return false;
         }
@@ -233,21 +276,59 @@ void Work_Folder::Close()
 {
     if (fd_ < 0)
         return;
-    // Removed only while no writer is creating in it and only while its name
-    // still leads to it; a folder that still holds anything stays.
-    const QByteArray path = In_Folder(parent_, name_);
-    struct stat open {};
-    struct stat named {};
-    {
+    // Removed only while no writer is making a file in it; a folder that
+    // still holds anything stays. Another writer that holds it open opens it
+    // anew once it finds it gone.
+    if (removes_) {
         const Work_Folder_Lock lock(*this, true);
-        if (lock.Held() && ::fstat(fd_, &open) == 0 && ::lstat(path.constData(), &named) == 0 &&
-            open.st_dev == named.st_dev && open.st_ino == named.st_ino) {
-            Drop_Idle_Turn(fd_);
-            static_cast<void>(::rmdir(path.constData()));
-        }
+        if (lock.Held())
+            static_cast<void>(::rmdir(In_Folder(parent_, name_).constData()));
     }
     ::close(fd_);
     fd_ = -1;
+    removes_ = false;
+}
+
+Work_Folders::Work_Folders(const QByteArray& folder) : folder_(folder)
+{
+    for (int place = 0; place < WORK_FOLDER_NAMES; ++place) {
+        auto work = std::make_unique<Work_Folder>();
+        if (work->Open_Existing(folder, place)) {
+            found_.push_back(std::move(work));
+            places_.push_back(Place::Own);
+        } else {
+            places_.push_back(errno == ENOENT ? Place::Free : Place::Taken);
+        }
+    }
+}
+
+int Work_Folders::Choose(Work_Folder& work, bool make)
+{
+    bool free = false;
+    auto found = found_.begin();
+    for (int place = 0; place < WORK_FOLDER_NAMES; ++place) {
+        if (places_[place] == Place::Own) {
+            Work_Folder& own = **found++;
+            // One that even its owner may not write into (an immutable
+            // folder) is passed over like another's.
+            if (own.Usable()) {
+                work.Take_Over(own);
+                return 0;
+            }
+        } else if (places_[place] == Place::Free && !make) {
+            free = true;
+        } else if (places_[place] == Place::Free) {
+            // Made here unless another writer made it first; where something
+            // else took the name meanwhile, the next one serves.
+            const QByteArray path = Work_Folder_Name(folder_, place);
+            if (::mkdir(path.constData(), WORK_FOLDER_MODE) != 0 && errno != EEXIST)
+                return errno;
+            if (work.Open_Existing(folder_, place) && work.Usable())
+                return 0;
+            work.Close();
+        }
+    }
+    return free ? ENOENT : EEXIST;
 }
 
 Work_Folder_Lock::Work_Folder_Lock(const Work_Folder& folder, bool exclusive)

@@ -16,8 +16,9 @@
 // the next of a short, fixed list of names: that name followed by "-1" up to
 // "-15". The list is fixed so that the next writer finds, by looking up each
 // name, every work folder a killed writer left, without reading the
-// targets' folder. Where every name of the list is taken, nothing is
-// written into that folder.
+// targets' folder. Where every name of the list is taken, a set of files is
+// not written into that folder; a single file is named in the folder itself
+// for the moment of its rename.
 //
 // The names in a work folder are short and random and always created
 // exclusively. A file in use is held under a lock; a file is locked before
@@ -26,8 +27,10 @@
 
 #include <QByteArray>
 
+#include <memory>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <vector>
 
 namespace platform {
 
@@ -45,8 +48,9 @@ QByteArray Folder_Of(const QByteArray& path);
 // The native name of name in folder.
 QByteArray In_Folder(const QByteArray& folder, const QByteArray& name);
 
-// The native name of the user's work folder of the given place in the list
-// (0 for the first) in folder.
+// The name of the user's work folder of the given place in the list (0 for
+// the first), bare and in folder.
+QByteArray Work_Folder_Bare_Name(int place = 0);
 QByteArray Work_Folder_Name(const QByteArray& folder, int place = 0);
 
 // Whether name (a bare name in the work folder) is a fresh file's or a
@@ -55,6 +59,14 @@ QByteArray Work_Folder_Name(const QByteArray& folder, int place = 0);
 bool Is_Fresh_Name(const QByteArray& name);
 bool Is_Journal_Name(const QByteArray& name);
 bool Is_Backup_Name(const QByteArray& name, QByteArray& journal);
+
+// A fresh file beside its target in folder, for a single write that can
+// have no work folder there: named ".mrv-n-" and random letters, and path
+// receives its native name. Link_Beside names the open unnamed file fd so
+// (false with errno); Create_Beside creates one with mode, less the umask
+// (its descriptor, or -1 with errno).
+bool Link_Beside(int fd, const QByteArray& folder, QByteArray& path);
+int Create_Beside(const QByteArray& folder, mode_t mode, QByteArray& path);
 
 // Whether the entry described by info is the user's own: owned by the
 // process's user and, for a folder, writable by nobody else.
@@ -77,14 +89,23 @@ public:
     Work_Folder& operator=(const Work_Folder&) = delete;
 
     // Opens folder's work folder: the first name of the list that is the
-    // user's own usable work folder, or free (then made); 0 or the errno.
+    // user's own usable work folder, or free (then made); 0, EEXIST where
+    // other entries stand at every name, or the errno.
     int Open(const QByteArray& folder);
     // Opens the work folder of the given place in the list only when it is
     // there and the user's own; false otherwise.
     bool Open_Existing(const QByteArray& folder, int place);
+    // Opens the same work folder as other, which stays in charge of
+    // removing it.
+    void Share(const Work_Folder& other);
+    // Opens the same work folder as other and takes over its removal.
+    void Take_Over(Work_Folder& other);
 
     bool Is_Open() const { return fd_ >= 0; }
     int Fd() const { return fd_; }
+    // Whether the user may make and remove files in it (an immutable folder
+    // refuses even its owner).
+    bool Usable() const;
 
     // Creates a file of kind with mode (less the umask), locked before any
     // clearing can see it; its descriptor, or -1 with errno. name receives
@@ -96,14 +117,40 @@ public:
     // it; false when that is not why or when it cannot be opened.
     bool Reopen_If_Gone(int error);
 
-    // Closes it, removing it when nothing is left in it (the file by which
-    // sets take turns too, when no writer holds or awaits it).
+    // Closes it, removing it when nothing is left in it and no writer is
+    // making a file in it.
     void Close();
 
 private:
     int fd_ = -1;
-    QByteArray parent_; // the targets' folder
-    QByteArray name_;   // the work folder's name in it
+    bool removes_ = false; // removes it when closed
+    QByteArray parent_;    // the targets' folder
+    QByteArray name_;      // the work folder's name in it
+};
+
+// The user's work folders in one folder, as one look at each name of the
+// list found them: a write looks once, and takes back, clears and chooses
+// from what it found.
+class Work_Folders {
+public:
+    explicit Work_Folders(const QByteArray& folder);
+    Work_Folders(const Work_Folders&) = delete;
+    Work_Folders& operator=(const Work_Folders&) = delete;
+
+    const QByteArray& Folder() const { return folder_; }
+    // The user's own work folders that were there, open.
+    const std::vector<std::unique_ptr<Work_Folder>>& Found() const { return found_; }
+    // Opens work as the first of the list that was found usable, or, where
+    // make, makes it at the first name that was free; 0, EEXIST where every
+    // name is taken by another entry, ENOENT where none was made, or the
+    // errno.
+    int Choose(Work_Folder& work, bool make = true);
+
+private:
+    enum class Place { Own, Free, Taken };
+    QByteArray folder_;
+    std::vector<std::unique_ptr<Work_Folder>> found_;
+    std::vector<Place> places_;
 };
 
 // The lock on a work folder by which creation (shared) and clearing

@@ -2,6 +2,7 @@
 
 #include "platform/files/temporary_names.h"
 
+#include <QByteArrayList>
 #include <QFile>
 
 #include <cerrno>
@@ -14,7 +15,7 @@ namespace {
 
 constexpr mode_t ANY_WRITE = S_IWUSR | S_IWGRP | S_IWOTH;
 constexpr mode_t SHARED_FOLDER = S_ISVTX | S_IWOTH;
-// As many links in a row as the system follows.
+// As many links on one path as the system follows.
 constexpr int MAX_LINKS = 40;
 
 // Whether the link described by link, in the folder described by folder,
@@ -40,40 +41,92 @@ QByteArray Link_Destination(const QByteArray& name, const struct stat& link)
     return destination;
 }
 
+// The steps of a path, the first last, so that the next is taken from the
+// back; "." and empty steps are left out.
+void Push_Steps(const QByteArray& path, QByteArrayList& steps)
+{
+    const QByteArrayList parts = path.split('/');
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+        if (!part->isEmpty() && *part != ".")
+            steps.push_back(*part);
+    }
+}
+
+// The path reached so far, which holds no link, one step further; empty
+// stands for the current folder.
+QByteArray Step_Into(const QByteArray& reached, const QByteArray& step)
+{
+    return reached.isEmpty() ? step : In_Folder(reached, step);
+}
+
+// The folder above the path reached so far, which holds no link.
+QByteArray Step_Out(const QByteArray& reached)
+{
+    if (reached == "/")
+        return reached;
+    if (reached.isEmpty() || reached == ".." || reached.endsWith("/.."))
+        return Step_Into(reached, "..");
+    const qsizetype slash = reached.lastIndexOf('/');
+    return slash < 0 ? QByteArray() : slash == 0 ? QByteArray("/") : reached.left(slash);
+}
+
 } // namespace
 
 File_Write_Result Resolve_Target(const QString& path, QByteArray& target)
 {
-    QByteArray name = QFile::encodeName(path);
-    for (int link = 0; link <= MAX_LINKS; ++link) {
+    const QByteArray name = QFile::encodeName(path);
+    if (name.isEmpty())
+        return {File_Write_Step::Open, ENOENT};
+    QByteArrayList steps;
+    Push_Steps(name, steps);
+    QByteArray reached = name.startsWith('/') ? QByteArray("/") : QByteArray();
+    int links = 0;
+    while (!steps.isEmpty()) {
+        const QByteArray step = steps.takeLast();
+        if (step == "..") {
+            reached = Step_Out(reached);
+            continue;
+        }
+        const QByteArray next = Step_Into(reached, step);
         struct stat info {};
-        if (::lstat(name.constData(), &info) != 0) {
-            // A free name is written anew; its folder is looked at by the write.
-            if (errno != ENOENT)
+        if (::lstat(next.constData(), &info) != 0) {
+            // A free name at the end is written anew; a free one on the way
+            // leaves the write without a folder.
+            if (errno != ENOENT || !steps.isEmpty())
                 return {File_Write_Step::Open, errno};
-            target = name;
+            target = next;
             return {};
         }
         if (!S_ISLNK(info.st_mode)) {
-            target = name;
-            if (S_ISDIR(info.st_mode))
-                return {File_Write_Step::Not_Writable, EISDIR};
-            if (!S_ISREG(info.st_mode))
-                return {File_Write_Step::Not_Writable, EINVAL};
-            return {};
+            if (!steps.isEmpty() && !S_ISDIR(info.st_mode))
+                return {File_Write_Step::Open, ENOTDIR};
+            reached = next;
+            continue;
         }
-        const QByteArray folder = Folder_Of(name);
-        struct stat shared {};
-        if (::stat(folder.constData(), &shared) != 0)
+        if (++links > MAX_LINKS)
+            return {File_Write_Step::Open, ELOOP};
+        struct stat folder {};
+        if (::stat(reached.isEmpty() ? "." : reached.constData(), &folder) != 0)
             return {File_Write_Step::Open, errno};
-        if (!May_Follow(info, shared))
-            return {File_Write_Step::Not_Writable, EACCES};
-        const QByteArray destination = Link_Destination(name, info);
+        if (!May_Follow(info, folder))
+            return {File_Write_Step::Link_Refused, EACCES};
+        const QByteArray destination = Link_Destination(next, info);
         if (destination.isEmpty())
             return {File_Write_Step::Open, errno};
-        name = destination.startsWith('/') ? destination : In_Folder(folder, destination);
+        if (destination.startsWith('/'))
+            reached = "/";
+        Push_Steps(destination, steps);
     }
-    return {File_Write_Step::Open, ELOOP};
+    // The path ends in a folder ("/", "..") or at an entry that exists.
+    target = reached.isEmpty() ? QByteArray(".") : reached;
+    struct stat info {};
+    if (::lstat(target.constData(), &info) != 0)
+        return {File_Write_Step::Open, errno};
+    if (S_ISDIR(info.st_mode))
+        return {File_Write_Step::Not_Writable, EISDIR};
+    if (!S_ISREG(info.st_mode))
+        return {File_Write_Step::Not_Writable, EINVAL};
+    return {};
 }
 
 File_Write_Result Check_Existing(const QByteArray& target, const struct stat& old)

@@ -2,17 +2,18 @@
 // What a write may replace, and what the replacement keeps of the file it
 // replaces.
 //
-// A link at the name a write is given is followed only where the system's
-// protection of links in shared folders would follow it, whether or not
-// that protection is switched on: in a folder that is sticky and writable by
-// everyone, only a link of the user's own or of the folder's owner;
-// elsewhere any link. It must lead to a regular file or to nothing (a name
-// still free); a link that may not be followed, or that leads to a folder, a
-// FIFO, a socket or a device, is refused, as is such an entry at the name
-// itself. The write then replaces the file the links lead to, so that the
-// links stay.
+// Every link on the way to the name a write is given, in the folders of its
+// path as at its end, is followed only where the system's protection of
+// links in shared folders would follow it, whether or not that protection
+// is switched on: in a folder that is sticky and writable by everyone, only
+// a link of the user's own or of the folder's owner; elsewhere any link. A
+// link that may not be followed refuses the write (Link_Refused). The name
+// must lead to a regular file or to nothing (a name still free); a folder,
+// a FIFO, a socket or a device there is refused. The write then replaces
+// the file the links lead to, so that the links stay, and it reaches that
+// file by a path without links.
 
-#include "platform/files/atomic_file.h"
+#include "platform/files/file_write_result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,9 +21,9 @@
 
 namespace platform {
 
-// The native name a write to path replaces (the end of the links at path,
-// else path itself); a refusal, with nothing written, where the links may
-// not be followed or lead to anything but a regular file or nothing.
+// The native name, without links, that a write to path replaces; a
+// refusal, with nothing written, where a link on the way may not be
+// followed or the name leads to anything but a regular file or nothing.
 File_Write_Result Resolve_Target(const QString& path, QByteArray& target);
 
 // Whether the native target (not a link), in the state old, may be

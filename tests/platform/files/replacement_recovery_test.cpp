@@ -201,7 +201,7 @@ TEST(Replacement_Recovery, A_Journal_Held_By_A_Running_Writer_Stays_Whole)
     ASSERT_EQ(::read(to_parent[0], &byte, 1), 1);
     ASSERT_EQ(byte, 'w');
     const Contents held = Folder_Contents(Own_Work_Folder(folder));
-    EXPECT_EQ(held.size(), 4); // the journal, two backups and the turn
+    EXPECT_EQ(held.size(), 3); // the journal and two backups
     Next_Save(folder);
     EXPECT_EQ(Folder_Contents(Own_Work_Folder(folder)), held);
     EXPECT_EQ(Folder_Contents(folder).value(QStringLiteral("x.cfg")), "new image");
