@@ -1,0 +1,271 @@
+// How writers of one user into one folder take turns: never across a wait
+// for the user, never for ever, never in a circle, and not at all where the
+// file system has no locks.
+#include "platform/files/atomic_file_set.h"
+#include "platform/files/folder_turn.h"
+#include "support/folder_files.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <functional>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// Set, the system has no locks, as some network file systems have none.
+bool g_no_locks = false;
+// Set, the turn's holder removes it between the next writer's open and lock.
+bool g_turn_removed_before_lock = false;
+// Set, the writer stops once it holds this many turns, tells through
+// g_paused and goes on once told through g_resume.
+int g_pause_at_turn = 0;
+int g_paused = -1;
+int g_resume = -1;
+
+// The path of the open file fd, as the system names it.
+QByteArray Path_Of(int fd)
+{
+    QByteArray path(4096, '\0');
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    const ssize_t got = ::readlink(self.constData(), path.data(), static_cast<size_t>(path.size()));
+    return got > 0 ? path.left(got) : QByteArray();
+}
+
+bool Is_Turn(int fd) { return Path_Of(fd).endsWith("/turn"); }
+
+void Pause()
+{
+    char byte = 'p';
+    static_cast<void>(::write(g_paused, &byte, 1));
+    static_cast<void>(::read(g_resume, &byte, 1));
+}
+
+} // namespace
+
+extern "C" int flock(int fd, int operation)
+{
+    static const auto next = reinterpret_cast<int (*)(int, int)>(::dlsym(RTLD_NEXT, "flock"));
+    if (g_no_locks) {
+        errno = ENOLCK;
+        return -1;
+    }
+    const bool turn = (operation & LOCK_EX) && Is_Turn(fd);
+    if (turn && g_turn_removed_before_lock) {
+        g_turn_removed_before_lock = false;
+        ::unlink(Path_Of(fd).constData());
+    }
+    const int result = next(fd, operation);
+    if (turn && result == 0 && g_pause_at_turn > 0 && --g_pause_at_turn == 0)
+        Pause();
+    return result;
+}
+
+namespace {
+
+using Contents = test_support::Folder_Files;
+using test_support::Folder_Contents;
+
+void Put(const QString& path, const QByteArray& bytes) { test_support::Put_File(path, bytes); }
+
+// The disk set every test writes, each file holding tag.
+platform::File_Write_Result Write_Set(const QStringList& paths, const QByteArray& tag)
+{
+    std::vector<platform::File_Bytes> files;
+    for (const QString& path : paths)
+        files.push_back({path, tag});
+    return platform::Write_Whole_Files(files, nullptr);
+}
+
+// A child process and the pipes by which it says it stopped and is told to
+// go on.
+class Child {
+public:
+    explicit Child(const std::function<int()>& body)
+    {
+        EXPECT_EQ(::pipe(paused_), 0);
+        EXPECT_EQ(::pipe(resume_), 0);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            g_paused = paused_[1];
+            g_resume = resume_[0];
+            ::_exit(body());
+        }
+        EXPECT_GT(pid_, 0);
+    }
+    ~Child()
+    {
+        if (pid_ > 0 && !done_) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        for (const int fd : {paused_[0], paused_[1], resume_[0], resume_[1]})
+            ::close(fd);
+    }
+    bool Stopped()
+    {
+        char byte = 0;
+        return ::read(paused_[0], &byte, 1) == 1;
+    }
+    void Go_On() { EXPECT_EQ(::write(resume_[1], "r", 1), 1); }
+    // Its exit status, or -1 where it has not ended within seconds (it is
+    // killed then).
+    int Ended_Within(double seconds)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        int status = 0;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                done_ = true;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int paused_[2] = {-1, -1};
+    int resume_[2] = {-1, -1};
+    bool done_ = false;
+};
+
+int Exit_Code(const platform::File_Write_Result& result) { return static_cast<int>(result.Step); }
+
+// What folder holds but the user's work folder.
+Contents Targets(const QString& folder)
+{
+    Contents contents = Folder_Contents(folder);
+    contents.remove(QString::fromLocal8Bit(platform::Work_Folder_Bare_Name()));
+    return contents;
+}
+
+} // namespace
+
+// An upload whose guard covers a folder while the component's box waits for
+// the user holds no turn there: another editor's disk into that folder is
+// written at once, and the guard, let go later, takes back only its own.
+TEST(Folder_Turn, A_Guard_Waiting_For_The_User_Holds_Back_No_Other_Writer)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    for (const char* name : {"x.cfg", "x.txt", "config.ldr"})
+        Put(folder + QLatin1String(name), "old");
+    Child upload([&] {
+        platform::Replacement_Guard guard;
+        if (!guard.Begin(QStringList{folder + QStringLiteral("x.cfg"), folder + QStringLiteral("config.ldr")}).Ok() ||
+            !Write_Set({folder + QStringLiteral("x.cfg")}, "upload").Ok())
+            return 1;
+        Pause(); // the box
+        return 0; // answered: the upload failed, and its guard takes back
+    });
+    ASSERT_TRUE(upload.Stopped());
+    Child other([&] {
+        return Exit_Code(Write_Set({folder + QStringLiteral("x.txt"), folder + QStringLiteral("config.ldr")}, "other"));
+    });
+    EXPECT_EQ(other.Ended_Within(2), 0);
+    upload.Go_On();
+    EXPECT_EQ(upload.Ended_Within(10), 0);
+    EXPECT_EQ(Folder_Contents(folder), Contents({{QStringLiteral("x.cfg"), "old"},
+                                                 {QStringLiteral("x.txt"), "other"},
+                                                 {QStringLiteral("config.ldr"), "other"}}));
+}
+
+// A set stopped while it holds the turn keeps another set waiting a few
+// seconds at most: that one then refuses and writes nothing, and a single
+// save does not wait at all.
+TEST(Folder_Turn, A_Stopped_Set_Keeps_Others_Waiting_A_Few_Seconds_At_Most)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    const QStringList disk{folder + QStringLiteral("x.cfg"), folder + QStringLiteral("config.ldr")};
+    Child stopped([&] {
+        g_pause_at_turn = 1;
+        return Exit_Code(Write_Set(disk, "first"));
+    });
+    ASSERT_TRUE(stopped.Stopped());
+    const auto start = std::chrono::steady_clock::now();
+    Child second([&] { return Exit_Code(Write_Set(disk, "second")); });
+    EXPECT_EQ(second.Ended_Within(10), Exit_Code({platform::File_Write_Step::Folder_Busy, EWOULDBLOCK}));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    Child single([&] { return Exit_Code(platform::Write_Whole_File(folder + QStringLiteral("one.cfg"), "1")); });
+    EXPECT_EQ(single.Ended_Within(2), 0);
+    EXPECT_EQ(Targets(folder), Contents({{QStringLiteral("one.cfg"), "1"}}));
+
+    stopped.Go_On();
+    EXPECT_EQ(stopped.Ended_Within(10), 0);
+    EXPECT_EQ(Folder_Contents(folder), Contents({{QStringLiteral("one.cfg"), "1"},
+                                                 {QStringLiteral("x.cfg"), "first"},
+                                                 {QStringLiteral("config.ldr"), "first"}}));
+}
+
+// Two sets whose files lie in two folders, named in opposite orders, take
+// the two turns in one order: neither waits for the other for ever, and
+// both are written.
+TEST(Folder_Turn, Sets_Over_Two_Folders_In_Opposite_Orders_Both_End)
+{
+    QTemporaryDir one;
+    QTemporaryDir two;
+    const QString a = one.path() + QStringLiteral("/a.cfg");
+    const QString b = two.path() + QStringLiteral("/b.cfg");
+    Child first([&] {
+        g_pause_at_turn = 1; // holding one turn, before it takes the other
+        return Exit_Code(Write_Set({a, b}, "first"));
+    });
+    ASSERT_TRUE(first.Stopped());
+    Child second([&] { return Exit_Code(Write_Set({b, a}, "second")); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    first.Go_On();
+    EXPECT_EQ(first.Ended_Within(10), 0);
+    EXPECT_EQ(second.Ended_Within(10), 0);
+    EXPECT_EQ(Folder_Contents(one.path()).value(QStringLiteral("a.cfg")), "second");
+    EXPECT_EQ(Folder_Contents(two.path()).value(QStringLiteral("b.cfg")), "second");
+}
+
+// Where the file system refuses locks, single saves, sets and guarded
+// uploads are written as before, without turns.
+TEST(Folder_Turn, A_File_System_Without_Locks_Takes_Every_Write)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    Put(folder + QStringLiteral("x.cfg"), "old");
+    g_no_locks = true;
+    EXPECT_TRUE(platform::Write_Whole_File(folder + QStringLiteral("one.cfg"), "1").Ok());
+    EXPECT_TRUE(Write_Set({folder + QStringLiteral("x.txt"), folder + QStringLiteral("config.ldr")}, "set").Ok());
+    {
+        platform::Replacement_Guard guard;
+        EXPECT_TRUE(guard.Begin(QStringList{folder + QStringLiteral("x.cfg")}).Ok());
+        EXPECT_TRUE(Write_Set({folder + QStringLiteral("x.cfg")}, "guarded").Ok());
+    }
+    g_no_locks = false;
+    EXPECT_EQ(Targets(folder), Contents({{QStringLiteral("one.cfg"), "1"},
+                                 {QStringLiteral("x.cfg"), "old"},
+                                 {QStringLiteral("x.txt"), "set"},
+                                 {QStringLiteral("config.ldr"), "set"}}));
+}
+
+// A turn file its holder removed between this writer's open and its lock is
+// not taken for the turn: the writer takes the one at the name.
+TEST(Folder_Turn, A_Turn_Removed_While_It_Was_Awaited_Is_Taken_Anew)
+{
+    QTemporaryDir dir;
+    platform::Work_Folder work;
+    ASSERT_EQ(work.Open(QFile::encodeName(dir.path())), 0);
+    g_turn_removed_before_lock = true;
+    platform::Folder_Turn turn;
+    ASSERT_EQ(turn.Take(work, true), 0);
+    EXPECT_FALSE(g_turn_removed_before_lock);
+    const int named = ::openat(work.Fd(), "turn", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(named, 0);
+    EXPECT_NE(::flock(named, LOCK_EX | LOCK_NB), 0); // held by this writer's turn
+    ::close(named);
+}
