@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include <cstdarg>
+#include <cstring>
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -29,6 +30,10 @@ namespace {
 
 // Set, the system refuses unnamed files, as some file systems do.
 bool g_refuse_unnamed = false;
+
+// Set, every opening of a work folder's name is counted.
+bool g_count_work_lookups = false;
+int g_work_lookups = 0;
 
 // Set, every folder that is read as a listing is recorded.
 bool g_record_listings = false;
@@ -46,6 +51,8 @@ int Open_Unless_Refused(const char* name, const char* path, int flags, va_list r
         errno = EOPNOTSUPP;
         return -1;
     }
+    if (g_count_work_lookups && std::strstr(path, "/.mrv-work-") != nullptr)
+        ++g_work_lookups;
     const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(rest, mode_t) : 0;
     static const auto open_next = Next<int (*)(const char*, int, ...)>("open");
     static const auto open64_next = Next<int (*)(const char*, int, ...)>("open64");
@@ -306,12 +313,14 @@ TEST(Replacement_Recovery, An_Entry_At_The_Work_Folders_Name_Does_Not_Block_Save
         [](const QString&, const QString& work) { ASSERT_TRUE(QFile::link(QStringLiteral("/proc"), work)); },
         [](const QString&, const QString& work) {
             ASSERT_TRUE(QDir().mkdir(work));
-            // Another account's folder, or one that others may write into.
-            ASSERT_EQ(::chown(Native(work).constData(), 4242, 4242), ::geteuid() == 0 ? 0 : -1);
+            // Another account's folder.
+            ASSERT_EQ(::chown(Native(work).constData(), 4242, 4242), 0);
         },
     };
     for (std::size_t i = 0; i < entries.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "entry " << i);
+        if (i + 1 == entries.size() && !test_support::May_Act_As_Others())
+            GTEST_SKIP() << "needs root to give a folder to another account";
         QTemporaryDir dir;
         const QString folder = dir.path();
         entries[i](folder, Own_Work_Folder(folder));
@@ -667,4 +676,195 @@ TEST(Replacement_Recovery, Recovery_Trusts_Only_Its_Own_Journals_Backups_And_Fil
         Next_Save(folder);
         EXPECT_EQ(Folder_Contents(folder).value(QStringLiteral("config.ldr")), "new loader");
     }
+}
+
+namespace {
+
+// A stamp as a journal writes it: device, inode, size, modification time.
+QByteArray Stamp_Of(const QString& path, struct stat* info = nullptr)
+{
+    struct stat found {};
+    EXPECT_EQ(::lstat(Native(path).constData(), &found), 0) << path.toStdString();
+    if (info)
+        *info = found;
+    return QByteArray::number(static_cast<qulonglong>(found.st_dev)) + ' ' +
+           QByteArray::number(static_cast<qulonglong>(found.st_ino)) + ' ' +
+           QByteArray::number(static_cast<qlonglong>(found.st_size)) + ' ' +
+           QByteArray::number(static_cast<qlonglong>(found.st_mtim.tv_sec)) + ' ' +
+           QByteArray::number(static_cast<qlonglong>(found.st_mtim.tv_nsec));
+}
+
+const Contents OLD_THREE{{QStringLiteral("x.cfg"), "old image"},
+                         {QStringLiteral("x.txt"), "old report"},
+                         {QStringLiteral("config.ldr"), "old loader"}};
+
+// A disk write killed after its first rename, as a writer of the journal
+// format whose header is header left it: the three old files kept as
+// second names in the work folder, x.cfg replaced, and a journal listing
+// the three whose "placed" line for x.cfg ends in placed_tail(x.cfg's
+// state). The journal's path.
+QString Killed_By_Hand(const QString& folder, const QByteArray& header,
+                       const std::function<QByteArray(const struct stat&)>& placed_tail)
+{
+    const QString work = Own_Work_Folder(folder);
+    EXPECT_TRUE(QDir().mkdir(work));
+    EXPECT_EQ(::chmod(Native(work).constData(), 0700), 0);
+    const QString journal = work + QStringLiteral("/j-AbCdEfGh12");
+    QByteArray text = header;
+    int index = 0;
+    for (const QString& name : {QStringLiteral("x.cfg"), QStringLiteral("x.txt"), QStringLiteral("config.ldr")}) {
+        const QString target = folder + QLatin1Char('/') + name;
+        Put(target, OLD_THREE.value(name));
+        const QString backup = journal + QLatin1Char('.') + QString::number(index++);
+        EXPECT_EQ(::link(Native(target).constData(), Native(backup).constData()), 0);
+        text += "1 " + Stamp_Of(target) + ' ' + Stamp_Of(backup) + ' ' + Native(name) + '\n';
+    }
+    Put_By_Rename(folder + QStringLiteral("/x.cfg"), "new image");
+    struct stat placed {};
+    const QByteArray fresh = Stamp_Of(folder + QStringLiteral("/x.cfg"), &placed);
+    Put(journal, text + "end\nplaced 0 " + fresh + placed_tail(placed) + '\n');
+    return journal;
+}
+
+QByteArray Seconds_And_Nanoseconds(const struct timespec& time, qlonglong shift = 0)
+{
+    return ' ' + QByteArray::number(static_cast<qlonglong>(time.tv_sec) + shift) + ' ' +
+           QByteArray::number(static_cast<qlonglong>(time.tv_nsec));
+}
+
+} // namespace
+
+// A disk write killed under an earlier build, whose journal recorded no
+// times, is put back whole by the next save, as that build put it back, and
+// its backups stay until then.
+TEST(Replacement_Recovery, A_Write_Killed_Under_An_Earlier_Build_Is_Put_Back_Whole)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    Killed_By_Hand(folder, "merivane replacement journal 2\npid 999999\n",
+                   [](const struct stat&) { return QByteArray(); });
+    Next_Save(folder);
+    EXPECT_EQ(Folder_Contents(folder), With_Other(OLD_THREE));
+}
+
+// Where the kill came between a rename and the record of the change time it
+// gave, the placed file is the writer's only where its change time lies
+// within a second of the clock recorded just before the rename: a file put
+// there far later is left, and its backup dropped.
+TEST(Replacement_Recovery, A_Placing_Without_Its_Change_Time_Is_Judged_By_Its_Clock)
+{
+    const QByteArray header = "merivane replacement journal 3\nwriter 999999 1\n";
+    {
+        SCOPED_TRACE("renamed right after the clock was read");
+        QTemporaryDir dir;
+        Killed_By_Hand(dir.path(), header,
+                       [](const struct stat& placed) { return Seconds_And_Nanoseconds(placed.st_ctim); });
+        Next_Save(dir.path());
+        EXPECT_EQ(Folder_Contents(dir.path()), With_Other(OLD_THREE));
+    }
+    {
+        SCOPED_TRACE("put there an hour after the clock was read");
+        QTemporaryDir dir;
+        Killed_By_Hand(dir.path(), header,
+                       [](const struct stat& placed) { return Seconds_And_Nanoseconds(placed.st_ctim, -3600); });
+        Next_Save(dir.path());
+        Contents expected = With_Other(OLD_THREE);
+        expected.insert(QStringLiteral("x.cfg"), "new image");
+        EXPECT_EQ(Folder_Contents(dir.path()), expected);
+    }
+}
+
+// A journal that names a file by a path, not a bare name, is none of the
+// writer's: nothing outside the folder is touched and the journal stays.
+TEST(Replacement_Recovery, A_Journal_Naming_A_Path_Is_Not_Obeyed)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    ASSERT_TRUE(QDir().mkdir(folder + QStringLiteral("/sub")));
+    const QString placed = folder + QStringLiteral("/sub/x.cfg");
+    Put(placed, "the user's");
+    struct stat info {};
+    const QByteArray stamp = Stamp_Of(placed, &info);
+    const QString work = Own_Work_Folder(folder);
+    ASSERT_TRUE(QDir().mkdir(work));
+    const QByteArray zero = "0 0 0 0 0";
+    Put(work + QStringLiteral("/j-AbCdEfGh12"), "merivane replacement journal 3\nwriter 999999 1\n0 " + zero + ' ' +
+                                                    zero + " sub%2Fx.cfg\nend\nplaced 0 " + stamp +
+                                                    Seconds_And_Nanoseconds(info.st_ctim) + '\n');
+    Next_Save(folder);
+    EXPECT_EQ(Folder_Contents(folder + QStringLiteral("/sub")).value(QStringLiteral("x.cfg")), "the user's");
+    EXPECT_TRUE(QFileInfo::exists(work + QStringLiteral("/j-AbCdEfGh12")));
+}
+
+// Another account's entries at all sixteen names a work folder may take
+// stop no single save, of a new file or over an old one; a disk set there
+// is refused with that cause and writes nothing.
+TEST(Replacement_Recovery, Another_Accounts_Entries_At_Every_Work_Folder_Name_Stop_No_Single_Save)
+{
+    if (!test_support::May_Act_As_Others())
+        GTEST_SKIP() << "needs root to act as two accounts";
+    constexpr uid_t V = 4501;
+    constexpr uid_t A = 4502;
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    ASSERT_EQ(::chmod(Native(folder).constData(), 01777), 0);
+    const auto work_names = [&](uid_t uid) {
+        QStringList names;
+        const QString base = folder + QStringLiteral("/.mrv-work-") + QString::number(uid);
+        names << base;
+        for (int place = 1; place < 16; ++place)
+            names << base + QLatin1Char('-') + QString::number(place);
+        return names;
+    };
+    ASSERT_EQ(As_User(A, A, [&] {
+                  for (const QString& name : work_names(V))
+                      Put(name, "");
+                  return 0;
+              }),
+              0);
+    ASSERT_EQ(As_User(V, V, [&] {
+                  Put(folder + QStringLiteral("/old.cfg"), "old");
+                  return 0;
+              }),
+              0);
+    const Contents before = Folder_Contents(folder);
+    const int outcome = As_User(V, V, [&] {
+        const bool fresh = platform::Write_Whole_File(folder + QStringLiteral("/new.cfg"), "new").Ok();
+        const bool over = platform::Write_Whole_File(folder + QStringLiteral("/old.cfg"), "saved").Ok();
+        const std::vector<platform::File_Bytes> files{{folder + QStringLiteral("/a.cfg"), "a"},
+                                                      {folder + QStringLiteral("/old.cfg"), "b"}};
+        const platform::File_Write_Result set = platform::Write_Whole_Files(files, nullptr);
+        return (fresh ? 1 : 0) | (over ? 2 : 0) | (set.Step == platform::File_Write_Step::No_Work_Folder ? 4 : 0);
+    });
+    EXPECT_EQ(outcome, 7);
+    Contents expected = before;
+    expected.insert(QStringLiteral("new.cfg"), "new");
+    expected.insert(QStringLiteral("old.cfg"), "saved");
+    EXPECT_EQ(Folder_Contents(folder), expected);
+}
+
+// A single save, a disk set and a set nested in a guard each look up every
+// name a work folder may take once, not once for each file or step.
+TEST(Replacement_Recovery, Each_Write_Looks_Up_The_Work_Folder_Names_Once)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    Put_Old_Disk(folder);
+    const auto lookups = [](const std::function<void()>& write) {
+        g_work_lookups = 0;
+        g_count_work_lookups = true;
+        write();
+        g_count_work_lookups = false;
+        return g_work_lookups;
+    };
+    const int most = platform::WORK_FOLDER_NAMES + 1; // and the one a write makes
+    EXPECT_LE(lookups([&] { Next_Save(folder); }), most);
+    const std::vector<platform::File_Bytes> files{{folder + QStringLiteral("/x.cfg"), "new image"},
+                                                  {folder + QStringLiteral("/x.txt"), "new report"},
+                                                  {folder + QStringLiteral("/config.ldr"), "new loader"}};
+    EXPECT_LE(lookups([&] { ASSERT_TRUE(platform::Write_Whole_Files(files, nullptr).Ok()); }), most);
+    platform::Replacement_Guard guard;
+    EXPECT_LE(lookups([&] { ASSERT_TRUE(guard.Begin(QStringList{files[0].Path, files[2].Path}).Ok()); }), most);
+    EXPECT_LE(lookups([&] { ASSERT_TRUE(platform::Write_Whole_Files(files, nullptr).Ok()); }), most);
+    guard.Keep();
 }
