@@ -131,7 +131,7 @@ TEST(Write_Target, Another_Accounts_Link_In_A_Shared_Folder_Is_Not_Followed)
                                         .Ok();
         // The user's own link there leads where it always did.
         const bool own_followed = Save(shared + QStringLiteral("mine.cfg")).Ok();
-        return (!saved.Ok() && saved.Permission_Refused() ? 1 : 0) | (set_refused ? 2 : 0) |
+        return (saved.Step == platform::File_Write_Step::Link_Refused ? 1 : 0) | (set_refused ? 2 : 0) |
                (guard_refused ? 4 : 0) | (own_followed ? 8 : 0);
     });
     EXPECT_EQ(outcome, 15);
@@ -139,6 +139,75 @@ TEST(Write_Target, Another_Accounts_Link_In_A_Shared_Folder_Is_Not_Followed)
     const Contents own = Folder_Contents(home);
     EXPECT_EQ(own.value(QStringLiteral("precious")), "precious");
     EXPECT_EQ(own.value(QStringLiteral("mine.cfg")), "ort");
+}
+
+// A link on the way to a target is judged as one at its name: another
+// account's link in a shared sticky folder is not followed into the user's
+// private folder by any write, while the user's own link there, a link of
+// the folder's owner and any link in a sticky folder that not everyone may
+// write into are followed, as the system's protection of links follows
+// them.
+TEST(Write_Target, Links_On_The_Way_To_A_Target_Are_Judged_Alike)
+{
+    if (!test_support::May_Act_As_Others())
+        GTEST_SKIP() << "needs root to act as two accounts";
+    constexpr uid_t V = 4211;
+    constexpr uid_t A = 4212;
+    constexpr gid_t GROUP = 4210;
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(Native(dir.path()).constData(), 0755), 0);
+    const auto folder = [&](const QString& name, uid_t owner, mode_t mode) {
+        const QString path = dir.path() + QLatin1Char('/') + name + QLatin1Char('/');
+        EXPECT_TRUE(QDir().mkdir(path));
+        EXPECT_EQ(::chown(Native(path).constData(), owner, GROUP), 0);
+        EXPECT_EQ(::chmod(Native(path).constData(), mode), 0);
+        return path;
+    };
+    const QString home = folder(QStringLiteral("private"), V, 0700);
+    const QString open = folder(QStringLiteral("open"), A, 0777);
+    const QString shared = folder(QStringLiteral("shared"), 0, 01777);
+    const QString owned = folder(QStringLiteral("owned"), A, 01777);
+    const QString team = folder(QStringLiteral("team"), 0, 01775);
+    const QStringList disk{QStringLiteral("x.cfg"), QStringLiteral("x.txt"), QStringLiteral("config.ldr"),
+                           QStringLiteral("NON_LOAD.CRC")};
+    ASSERT_EQ(As_User(V, GROUP, [&] {
+                  for (const QString& name : disk)
+                      Put(home + name, "private");
+                  return QFile::link(home, shared + QStringLiteral("mine")) ? 0 : 1;
+              }),
+              0);
+    ASSERT_EQ(As_User(A, GROUP, [&] {
+                  return QFile::link(home, shared + QStringLiteral("proj")) &&
+                                 QFile::link(open, owned + QStringLiteral("proj")) &&
+                                 QFile::link(open, team + QStringLiteral("proj"))
+                             ? 0
+                             : 1;
+              }),
+              0);
+
+    const int refused = As_User(V, GROUP, [&] {
+        const QString into = shared + QStringLiteral("proj/");
+        const bool saved = Save(into + disk[0]).Step == platform::File_Write_Step::Link_Refused;
+        const bool set = Disk_Set(into, disk[1], disk[2]).Step == platform::File_Write_Step::Link_Refused;
+        const bool guarded =
+            Guarded_Disk({into + disk[0], into + disk[3]}).Step == platform::File_Write_Step::Link_Refused;
+        return (saved ? 1 : 0) | (set ? 2 : 0) | (guarded ? 4 : 0);
+    });
+    EXPECT_EQ(refused, 7);
+    for (const QString& name : disk)
+        EXPECT_EQ(Folder_Contents(home).value(name), "private") << name.toStdString();
+
+    const int followed = As_User(V, GROUP, [&] {
+        const bool own = Save(shared + QStringLiteral("mine/x.cfg")).Ok();
+        const bool owners = Disk_Set(owned + QStringLiteral("proj/"), disk[1], disk[2]).Ok();
+        const bool teams = Save(team + QStringLiteral("proj/team.cfg")).Ok();
+        return (own ? 1 : 0) | (owners ? 2 : 0) | (teams ? 4 : 0);
+    });
+    EXPECT_EQ(followed, 7);
+    EXPECT_EQ(Folder_Contents(home).value(disk[0]), "ort");
+    const Contents opened = Folder_Contents(open);
+    EXPECT_EQ(opened.value(disk[1]), "disk a");
+    EXPECT_EQ(opened.value(QStringLiteral("team.cfg")), "ort");
 }
 
 // A file saved over keeps its group as it keeps its mode, also in a folder
