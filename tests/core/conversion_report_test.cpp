@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/child_process.h"
+
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -143,6 +145,54 @@ TEST_F(ConversionReport, OneReportAtATimeAndOpenFailures)
     ::alarm(0);
     EXPECT_EQ(Conversion_Report::Current(), nullptr);
     EXPECT_EQ(Entries([] {}), QString());
+}
+
+// The report lies in the start-up folder, which may be shared: a link at its
+// name that leads to a device, or that another account planted in a sticky
+// folder everyone may write into, is not written through.
+TEST_F(ConversionReport, LinksAtTheReportsNameAreJudgedAsEveryWriteJudgesThem)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), dir_.filePath("null.txt")));
+    EXPECT_THROW(Conversion_Report(dir_.filePath("null.txt"), REPORT_DAY), Conversion_Report_Error);
+    EXPECT_EQ(Conversion_Report::Current(), nullptr);
+
+    if (!test_support::May_Act_As_Others())
+        GTEST_SKIP() << "needs root to act as two accounts";
+    constexpr uid_t V = 4601;
+    constexpr uid_t A = 4602;
+    const QByteArray shared = QFile::encodeName(dir_.filePath("shared"));
+    const QByteArray home = QFile::encodeName(dir_.filePath("home"));
+    const QString kept = dir_.filePath("home/kept.txt");
+    ASSERT_EQ(::chmod(QFile::encodeName(dir_.path()).constData(), 0755), 0);
+    ASSERT_EQ(::mkdir(shared.constData(), 0777), 0);
+    ASSERT_EQ(::chmod(shared.constData(), 01777), 0);
+    ASSERT_EQ(::mkdir(home.constData(), 0700), 0);
+    ASSERT_EQ(::chown(home.constData(), V, V), 0);
+    ASSERT_EQ(test_support::As_User(V, V,
+                                    [&] {
+                                        QFile file(kept);
+                                        return file.open(QIODevice::WriteOnly) && file.write("V's own") == 7 ? 0 : 1;
+                                    }),
+              0);
+    ASSERT_EQ(test_support::As_User(A, A,
+                                    [&] {
+                                        return QFile::link(kept, QFile::decodeName(shared) +
+                                                                     QStringLiteral("/TempConvertReport.txt"))
+                                                   ? 0
+                                                   : 1;
+                                    }),
+              0);
+    const int opened = test_support::As_User(V, V, [&] {
+        try {
+            Conversion_Report report(QFile::decodeName(shared) + QStringLiteral("/TempConvertReport.txt"),
+                                     REPORT_DAY);
+            return 1;
+        } catch (const Conversion_Report_Error&) {
+            return 0;
+        }
+    });
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(Read_All(kept), "V's own");
 }
 
 TEST_F(ConversionReport, CloseReportsAndEndsTheReport)
