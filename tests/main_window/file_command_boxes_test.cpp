@@ -9,6 +9,9 @@
 #include "editor/core/text_helpers.h"
 #include "editor/pages/page_frame.h"
 #include "editor/pages/page_general.h"
+#include "support/child_process.h"
+
+#include <sys/stat.h>
 
 using platform::MsgAnswer;
 using platform::MsgButtons;
@@ -404,4 +407,42 @@ TEST_F(FileCommandBoxes, AFolderThatRefusesNewFilesGivesEveryFileCommandTheSameB
         Expect_Box(i, names[i], QStringLiteral("File Already Open or In Use"), MsgIcon::Critical,
                    MsgButtons::Ok);
     EXPECT_TRUE(main->Current_File.isEmpty());
+}
+
+// A link another account planted in a shared sticky folder is refused by
+// every file command with a box that says so, not with one that blames a
+// file in use.
+TEST_F(FileCommandBoxes, ALinkThatIsNotFollowedGetsABoxNamingIt)
+{
+    if (!test_support::May_Act_As_Others())
+        GTEST_SKIP() << "needs root to act as another account";
+    const QString shared = Path(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shared")));
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const QString names[] = {shared + QStringLiteral("/a.cfg"), shared + QStringLiteral("/a.txt"),
+                             shared + QStringLiteral("/a.Hex")};
+    ASSERT_EQ(test_support::As_User(4701, 4701,
+                                    [&] {
+                                        for (const QString& name : names) {
+                                            if (!QFile::link(Path(QStringLiteral("elsewhere")), name))
+                                                return 1;
+                                        }
+                                        return 0;
+                                    }),
+              0);
+    New_14();
+    files.Answer(names[0]);
+    EXPECT_FALSE(commands->mnuSaveAs_Click());
+    files.Answer(names[1]);
+    commands->mnuSaveAsText_Click();
+    files.Answer(names[2]);
+    EXPECT_FALSE(commands->mnuSaveCmtAsciiHex_Click());
+    ASSERT_EQ(boxes.Boxes().size(), 3) << boxes.Texts().join(u'|').toStdString();
+    for (int i = 0; i < 3; ++i)
+        Expect_Box(i,
+                   names[i] + QStringLiteral("\n\nThe name is, or lies behind, a link of another account "
+                                             "in a shared folder, which the editor does not follow."),
+                   QStringLiteral("Link Not Followed"), MsgIcon::Critical, MsgButtons::Ok);
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("elsewhere"))));
 }
