@@ -48,21 +48,16 @@ bool Has_Shape(const QByteArray& name, const char* prefix)
     return true;
 }
 
-// Opens the folder at path if it is a real folder of the user's own, taking
-// back the write permission of others should it have them; -1 with errno
-// otherwise (ENOTDIR or ELOOP for something else, EPERM for another's).
+// Opens the folder at path if it is a real folder of the user's own that
+// nobody else may write into; -1 with errno otherwise (ENOTDIR or ELOOP for
+// something else, EPERM for another's or one others may write into).
 int Open_Own_Folder(const QByteArray& path)
 {
     const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return -1;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || info.st_uid != ::geteuid()) {
-        ::close(fd);
-        errno = EPERM;
-        return -1;
-    }
-    if ((info.st_mode & OTHERS_WRITE) != 0 && ::fchmod(fd, info.st_mode & 07777 & ~OTHERS_WRITE) != 0) {
+    if (::fstat(fd, &info) != 0 || !Is_Own(info)) {
         ::close(fd);
         errno = EPERM;
         return -1;

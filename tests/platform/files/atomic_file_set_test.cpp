@@ -12,6 +12,10 @@
 #include <cerrno>
 #include <csignal>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <QFile>
+
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,6 +52,14 @@ void Pause_Here()
     static_cast<void>(::read(g_resume, &byte, 1));
 }
 
+// Set, the file system gives no second names (as FAT does not), and the
+// target at g_turns_fifo turns into a FIFO the moment its backup is made.
+bool g_no_second_names = false;
+QByteArray g_turns_fifo;
+
+// A backup's second name: of a target by its path, not of an open file.
+bool Makes_Backup(int from_fd, int flags) { return from_fd == AT_FDCWD && flags == 0; }
+
 template <typename Function>
 Function Next(const char* name)
 {
@@ -77,6 +89,14 @@ int link(const char* from, const char* to)
 int linkat(int from_fd, const char* from, int to_fd, const char* to, int flags)
 {
     static const auto next = Next<int (*)(int, const char*, int, const char*, int)>("linkat");
+    if (Makes_Backup(from_fd, flags) && !g_turns_fifo.isEmpty() && g_turns_fifo == from) {
+        ::unlink(from);
+        ::mkfifo(from, 0666);
+    }
+    if (Makes_Backup(from_fd, flags) && g_no_second_names) {
+        errno = EPERM;
+        return -1;
+    }
     return Fault_Here() ? -1 : next(from_fd, from, to_fd, to, flags);
 }
 ssize_t pwrite(int fd, const void* data, size_t size, off_t at)
@@ -250,4 +270,27 @@ TEST(Atomic_File_Set, Sets_Into_One_Folder_Take_Turns)
                                                  {QStringLiteral("disk.txt"), "second"}}));
     for (const int fd : {paused[0], paused[1], resume[0], resume[1]})
         ::close(fd);
+}
+
+// A target that turns into a FIFO while its backup is made is refused, with
+// second names and with copies alike: the FIFO is neither opened for a copy
+// nor kept, and stays as it is.
+TEST(Atomic_File_Set, A_Target_Turning_Into_A_Fifo_Is_Refused_For_Its_Backup)
+{
+    for (const bool copies : {false, true}) {
+        SCOPED_TRACE(copies ? "copies" : "second names");
+        QTemporaryDir dir;
+        const QString target = dir.path() + QStringLiteral("/x.cfg");
+        Put(target, "old");
+        g_no_second_names = copies;
+        g_turns_fifo = QFile::encodeName(target);
+        ::alarm(10); // a FIFO opened to be read would wait for a writer
+        platform::Replacement_Guard guard;
+        const platform::File_Write_Result begun = guard.Begin(QStringList{target});
+        ::alarm(0);
+        g_no_second_names = false;
+        g_turns_fifo.clear();
+        EXPECT_EQ(begun.Step, platform::File_Write_Step::Not_Writable);
+        EXPECT_EQ(Folder_Contents(dir.path()), Contents({{QStringLiteral("x.cfg"), "<special>"}}));
+    }
 }
