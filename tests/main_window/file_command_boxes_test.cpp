@@ -36,6 +36,20 @@ protected:
     {
         return main->findChild<QLineEdit*>(QString::fromLatin1(name));
     }
+
+    // An ORT saved by Save As, Save Text File As and the CMT upload under
+    // names, each of which is refused.
+    void Save_Every_Way_Refused(const QString (&names)[3])
+    {
+        New_14();
+        files.Answer(names[0]);
+        EXPECT_FALSE(commands->mnuSaveAs_Click());
+        files.Answer(names[1]);
+        commands->mnuSaveAsText_Click();
+        files.Answer(names[2]);
+        EXPECT_FALSE(commands->mnuSaveCmtAsciiHex_Click());
+        ASSERT_EQ(boxes.Boxes().size(), 3) << boxes.Texts().join(u'|').toStdString();
+    }
 };
 
 std::uint16_t Stored_CRC(const QByteArray& file)
@@ -393,16 +407,9 @@ TEST_F(FileCommandBoxes, AFolderThatRefusesNewFilesGivesEveryFileCommandTheSameB
             GTEST_SKIP() << "no folder refuses new files here";
         }
     }
-    New_14();
     const QString names[] = {folder + QStringLiteral("/a.cfg"), folder + QStringLiteral("/a.txt"),
                              folder + QStringLiteral("/a.Hex")};
-    files.Answer(names[0]);
-    EXPECT_FALSE(commands->mnuSaveAs_Click());
-    files.Answer(names[1]);
-    commands->mnuSaveAsText_Click();
-    files.Answer(names[2]);
-    EXPECT_FALSE(commands->mnuSaveCmtAsciiHex_Click());
-    ASSERT_EQ(boxes.Boxes().size(), 3) << boxes.Texts().join(u'|').toStdString();
+    Save_Every_Way_Refused(names);
     for (int i = 0; i < 3; ++i)
         Expect_Box(i, names[i], QStringLiteral("File Already Open or In Use"), MsgIcon::Critical,
                    MsgButtons::Ok);
@@ -431,14 +438,7 @@ TEST_F(FileCommandBoxes, ALinkThatIsNotFollowedGetsABoxNamingIt)
                                         return 0;
                                     }),
               0);
-    New_14();
-    files.Answer(names[0]);
-    EXPECT_FALSE(commands->mnuSaveAs_Click());
-    files.Answer(names[1]);
-    commands->mnuSaveAsText_Click();
-    files.Answer(names[2]);
-    EXPECT_FALSE(commands->mnuSaveCmtAsciiHex_Click());
-    ASSERT_EQ(boxes.Boxes().size(), 3) << boxes.Texts().join(u'|').toStdString();
+    Save_Every_Way_Refused(names);
     for (int i = 0; i < 3; ++i)
         Expect_Box(i,
                    names[i] + QStringLiteral("\n\nThe name is, or lies behind, a link of another account "
