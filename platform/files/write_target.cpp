@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <unistd.h>
 
 namespace platform {
@@ -52,22 +53,22 @@ void Push_Steps(const QByteArray& path, QByteArrayList& steps)
     }
 }
 
-// The path reached so far, which holds no link, one step further; empty
-// stands for the current folder.
-QByteArray Step_Into(const QByteArray& reached, const QByteArray& step)
-{
-    return reached.isEmpty() ? step : In_Folder(reached, step);
-}
-
-// The folder above the path reached so far, which holds no link.
+// The folder above the path reached so far, which is whole and holds no
+// link.
 QByteArray Step_Out(const QByteArray& reached)
 {
-    if (reached == "/")
-        return reached;
-    if (reached.isEmpty() || reached == ".." || reached.endsWith("/.."))
-        return Step_Into(reached, "..");
     const qsizetype slash = reached.lastIndexOf('/');
-    return slash < 0 ? QByteArray() : slash == 0 ? QByteArray("/") : reached.left(slash);
+    return slash <= 0 ? QByteArray("/") : reached.left(slash);
+}
+
+// The current folder, as the system names it: whole and without links.
+QByteArray Current_Folder()
+{
+    QByteArray folder(PATH_MAX, '\0');
+    if (!::getcwd(folder.data(), static_cast<size_t>(folder.size())))
+        return {};
+    folder.truncate(static_cast<qsizetype>(std::strlen(folder.constData())));
+    return folder;
 }
 
 } // namespace
@@ -79,7 +80,11 @@ File_Write_Result Resolve_Target(const QString& path, QByteArray& target)
         return {File_Write_Step::Open, ENOENT};
     QByteArrayList steps;
     Push_Steps(name, steps);
-    QByteArray reached = name.startsWith('/') ? QByteArray("/") : QByteArray();
+    // A whole path, so that one folder has one name whichever way its
+    // files were named.
+    QByteArray reached = name.startsWith('/') ? QByteArray("/") : Current_Folder();
+    if (reached.isEmpty())
+        return {File_Write_Step::Open, errno};
     int links = 0;
     while (!steps.isEmpty()) {
         const QByteArray step = steps.takeLast();
@@ -87,7 +92,7 @@ File_Write_Result Resolve_Target(const QString& path, QByteArray& target)
             reached = Step_Out(reached);
             continue;
         }
-        const QByteArray next = Step_Into(reached, step);
+        const QByteArray next = In_Folder(reached, step);
         struct stat info {};
         if (::lstat(next.constData(), &info) != 0) {
             // A free name at the end is written anew; a free one on the way
@@ -106,7 +111,7 @@ File_Write_Result Resolve_Target(const QString& path, QByteArray& target)
         if (++links > MAX_LINKS)
             return {File_Write_Step::Open, ELOOP};
         struct stat folder {};
-        if (::stat(reached.isEmpty() ? "." : reached.constData(), &folder) != 0)
+        if (::stat(reached.constData(), &folder) != 0)
             return {File_Write_Step::Open, errno};
         if (!May_Follow(info, folder))
             return {File_Write_Step::Link_Refused, EACCES};
@@ -118,7 +123,7 @@ File_Write_Result Resolve_Target(const QString& path, QByteArray& target)
         Push_Steps(destination, steps);
     }
     // The path ends in a folder ("/", "..") or at an entry that exists.
-    target = reached.isEmpty() ? QByteArray(".") : reached;
+    target = reached;
     struct stat info {};
     if (::lstat(target.constData(), &info) != 0)
         return {File_Write_Step::Open, errno};

@@ -269,3 +269,19 @@ TEST(Folder_Turn, A_Turn_Removed_While_It_Was_Awaited_Is_Taken_Anew)
     EXPECT_NE(::flock(named, LOCK_EX | LOCK_NB), 0); // held by this writer's turn
     ::close(named);
 }
+
+// A set that names one folder in two ways (by a relative name and through
+// the user's own link to its whole name) takes that folder's turn once and
+// is written at once.
+TEST(Folder_Turn, A_Set_Naming_One_Folder_Two_Ways_Takes_Its_Turn_Once)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::link(dir.path() + QStringLiteral("/real.cfg"), dir.path() + QStringLiteral("/link.cfg")));
+    Child writer([&] {
+        if (::chdir(QFile::encodeName(dir.path()).constData()) != 0)
+            return 99;
+        return Exit_Code(Write_Set({QStringLiteral("a.cfg"), QStringLiteral("link.cfg")}, "set"));
+    });
+    EXPECT_EQ(writer.Ended_Within(2), 0);
+    EXPECT_EQ(Targets(dir.path()).value(QStringLiteral("real.cfg")), "set");
+}
