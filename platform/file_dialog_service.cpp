@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 
 namespace platform {
 
@@ -19,6 +20,60 @@ QString Start_Path(const FileDialogRequest& r)
     return r.directory.isEmpty() ? r.file_name : QDir(r.directory).filePath(r.file_name);
 }
 
+// A name typed without an extension names the file as typed, not the one
+// with the default suffix, where only the file as typed is there (a
+// download file may be named without an extension).
+bool Takes_Name_As_Typed(const QString& typed, const QString& suffix)
+{
+    if (suffix.isEmpty() || QFileInfo(typed).fileName().contains(QLatin1Char('.')))
+        return false;
+    return !QFileInfo::exists(typed + QLatin1Char('.') + suffix) && QFileInfo(typed).isFile();
+}
+
+// The Open dialog. It refuses a name whose file does not exist before it
+// answers, so the default suffix is added by the dialog: to a name typed
+// without an extension, unless that name is taken as typed.
+class Open_Dialog final : public QFileDialog {
+public:
+    Open_Dialog(QWidget* owner, const FileDialogRequest& r)
+        : QFileDialog(owner, r.title, QString(), r.filter), suffix_(r.default_suffix)
+    {
+        setAcceptMode(QFileDialog::AcceptOpen);
+        setFileMode(QFileDialog::ExistingFile);
+        setDefaultSuffix(suffix_);
+        // Runs after the dialog's own judgement of the typed name.
+        if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            connect(name, &QLineEdit::textChanged, this, [this] { Suffix_For_Typed_Name(); });
+        // The suffix comes before the suggested name, which the dialog
+        // judges at once (its Open button stays disabled for a name it
+        // cannot find).
+        if (!r.directory.isEmpty())
+            setDirectory(r.directory);
+        if (!r.file_name.isEmpty())
+            selectFile(Start_Path(r));
+    }
+
+    void accept() override
+    {
+        Suffix_For_Typed_Name();
+        QFileDialog::accept();
+    }
+
+private:
+    void Suffix_For_Typed_Name()
+    {
+        const QString before = defaultSuffix();
+        setDefaultSuffix(QString());
+        const QStringList typed = selectedFiles();
+        setDefaultSuffix(typed.size() == 1 && Takes_Name_As_Typed(typed.front(), suffix_) ? QString()
+                                                                                          : suffix_);
+        if (defaultSuffix() != before)
+            setFileMode(QFileDialog::ExistingFile); // judges the name again
+    }
+
+    const QString suffix_;
+};
+
 class RealFileDialogService final : public FileDialogService {
 public:
     QString Ask(const FileDialogRequest& r) override
@@ -26,18 +81,7 @@ public:
         QWidget* owner = QApplication::activeWindow();
         switch (r.kind) {
         case FileDialogRequest::Kind::Open: {
-            // The dialog refuses a name whose file does not exist before it
-            // answers: the default extension must be added by the dialog. It
-            // is given before the suggested name, which the dialog judges at
-            // once (its Open button stays disabled for a name it cannot find).
-            QFileDialog dialog(owner, r.title, QString(), r.filter);
-            dialog.setAcceptMode(QFileDialog::AcceptOpen);
-            dialog.setFileMode(QFileDialog::ExistingFile);
-            dialog.setDefaultSuffix(r.default_suffix);
-            if (!r.directory.isEmpty())
-                dialog.setDirectory(r.directory);
-            if (!r.file_name.isEmpty())
-                dialog.selectFile(Start_Path(r));
+            Open_Dialog dialog(owner, r);
             if (dialog.exec() != QDialog::Accepted)
                 return QString();
             return dialog.selectedFiles().value(0);

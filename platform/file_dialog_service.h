@@ -15,7 +15,8 @@ struct FileDialogRequest {
     QString filter;    // Qt filter text, e.g. "ORT Files (*.cfg *.tab *.001);;All Files (*)"
     QString file_name; // suggested name (in `directory`, or a whole path), may be empty
     // Added to a name typed without an extension before the dialog looks
-    // for the file (without the dot; empty = none).
+    // for the file (without the dot; empty = none), unless only the file of
+    // the name as typed is there.
     QString default_suffix;
 };
 

@@ -70,20 +70,22 @@ int Decoded_Index(const core::Record& record, Item_Coding coding)
 }
 
 // A byte beside the flags that every save writes 1, named after its place.
+// Zero_Allowed: a stored 0 is as it should be and gets no line.
 struct Fixed_Byte {
     int Field;
     int Element;
     const char* Name;
+    bool Zero_Allowed = false;
 };
 
-// Generation 11 has none: it holds A and B in the bytes that generation 8
-// calls A0 and A2, and the bytes after them are 0 in every file saved at
-// Feature_Level 0, as they should be.
+// Generation 11 holds A and B in the bytes that generation 8 calls A0 and
+// A2; the bytes after them are 0 in every file saved at Feature_Level 0, as
+// they should be.
 std::vector<Fixed_Byte> Fixed_Bytes(Item_Coding coding)
 {
     switch (coding) {
     case Item_Coding::Item_61_V8: return {{V8_Item_61_A, 1, "A1"}, {V8_Item_61_A, 3, "A3"}, {V8_Item_61_B, 1, "B1"}};
-    case Item_Coding::Item_61_V11: return {};
+    case Item_Coding::Item_61_V11: return {{V8_Item_61_A, 1, "A1", true}, {V8_Item_61_A, 3, "A3", true}};
     default:
         return {{V14_ITEM_61_A, 1, "A1"}, {V14_ITEM_61_A, 3, "A3"}, {V14_ITEM_61_B, 1, "B1"}};
     }
@@ -94,8 +96,8 @@ constexpr int RADIX_DECIMAL = 0;
 // The decoded index when a save writes the flags back as they are stored.
 // Flags that no entry writes (a key no order has, a byte other than 0 and
 // 1) load as the list's default, with a "***" line; then each fixed byte
-// stored otherwise than the save writes it gets a "***" line under the
-// row's label and the byte's name ("lxi-A1").
+// stored otherwise than the save writes it (but for an allowed 0) gets a
+// "***" line under the row's label and the byte's name ("lxi-A1").
 void Load_Coded(QComboBox* box, const core::Record& record, const User_Item_Row& row, Item_Coding coding)
 {
     const int index = Decoded_Index(record, coding);
@@ -108,10 +110,13 @@ void Load_Coded(QComboBox* box, const core::Record& record, const User_Item_Row&
         int value = -1;
         core::Report_List_Change(box, value, label);
     }
-    for (const Fixed_Byte& fixed : Fixed_Bytes(coding))
-        Report_Kept(record.Get(fixed.Field, fixed.Element),
-                    static_cast<std::int32_t>(written.Get(fixed.Field, fixed.Element)),
+    for (const Fixed_Byte& fixed : Fixed_Bytes(coding)) {
+        const std::int64_t stored = record.Get(fixed.Field, fixed.Element);
+        if (fixed.Zero_Allowed && stored == 0)
+            continue;
+        Report_Kept(stored, static_cast<std::int32_t>(written.Get(fixed.Field, fixed.Element)),
                     label + QLatin1Char('-') + QLatin1String(fixed.Name), RADIX_DECIMAL);
+    }
 }
 
 } // namespace

@@ -15,7 +15,9 @@ bool Is_Item_61_Coding(Item_Coding coding);
 // The list index that the record's flags give. Generations 8, 11 and 14
 // load flags that their save would not write back as the list's default,
 // with a "***" line under the row's label, and report each byte beside the
-// flags that their save writes 1 when it is stored otherwise ("lxi-A1").
+// flags that their save writes 1 when it is stored otherwise ("lxi-A1"); a
+// generation-11 file holds 0 there when saved at Feature_Level 0, which
+// gets no line.
 void Load_Item_61(Page_Set& pages, const core::Record& record, const User_Item_Row& row,
                   const Item_Place& place);
 

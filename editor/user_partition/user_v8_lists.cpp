@@ -206,21 +206,20 @@ QString Read_GES_Line(core::Record& record, const GES_Fields& fields, int i)
     const std::int32_t sat = Checked_Sat_ID(record.Get(fields.Sat, i), "ii");
     std::int32_t pref = static_cast<std::int32_t>(record.Get(fields.Pref, i));
     pref = Checked(pref, QStringLiteral("ii-Preference"), 0, MAX_DIGIT, FILL_GES_PREF, RADIX_DECIMAL);
-    QString name = record.Get_Text(fields.Name, i);
-    // The cleaned text (characters outside the set replaced) is what the
-    // list line shows and what the record keeps.
-    name = core::Report_Value_Change(name, QStringLiteral("ii - GES Name"), core::Chars::Directory_Name);
-    Store_Padded(record, fields.Name, name, i);
-    const QString line = ges::GES_Line(Octal(sat, 2), Octal(record.Get(fields.Id, i), 3),
-                                       QString::number(pref), core::Pad_Right_Spaces(name, GES_NAME_WIDTH));
-    // A save writes the name's first 14 characters without blanks around
-    // them, dashes for none. The line shows that name: the save sorts the
-    // lines, and a reopened file's lines must sort as these did.
-    const QString stored = record.Get_Text(fields.Name, i).trimmed();
+    // The record keeps the name cleaned by its set (characters outside it
+    // replaced), trimmed and upper-cased: neither alone is a change.
+    QString name = core::Strip_At_Null(record.Get_Text(fields.Name, i));
+    const QString cleaned = core::Clean_Text(name, core::Char_Sets(core::Chars::Directory_Name));
+    Store_Padded(record, fields.Name, cleaned, i);
+    // A save writes the cleaned name's first 14 characters without blanks
+    // around them, dashes for none. The line shows that name: the save sorts
+    // the lines, and a reopened file's lines must sort as these did. One
+    // line for the field, however many steps the change took.
     const QString kept = core::Report_Text_Kept(
-        stored, core::Strip_At_Null(core::Make_Phone_Field(line.mid(15, 14), GES_NAME_WIDTH)),
+        name, core::Strip_At_Null(core::Make_Phone_Field(cleaned, GES_NAME_WIDTH)),
         QStringLiteral("ii - GES Name"));
-    return line.left(15) + core::Pad_Right_Spaces(kept, GES_NAME_WIDTH);
+    return ges::GES_Line(Octal(sat, 2), Octal(record.Get(fields.Id, i), 3), QString::number(pref),
+                         core::Pad_Right_Spaces(kept, GES_NAME_WIDTH));
 }
 
 QStringList Read_GES_Lines(core::Record& record)

@@ -10,10 +10,14 @@
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QPushButton>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTest>
+
+#include <functional>
 
 using platform::MsgAnswer;
 
@@ -44,6 +48,89 @@ protected:
         commands->mnuClose_Click();
         boxes.Clear();
         ASSERT_FALSE(main->Is_ORT_Loaded());
+    }
+
+    struct Real_Dialog_Run {
+        QStringList Boxes;    // the texts of the dialog's own boxes
+        bool Left_Up = false; // the dialog was still up after the answer
+    };
+
+    // What the user does in the dialog.
+    using Dialog_Answer = std::function<void(QFileDialog&)>;
+
+    // Presses Open (a disabled button does nothing).
+    static void Press_Open(QFileDialog& dialog)
+    {
+        if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+            buttons->button(QDialogButtonBox::Open)->click();
+    }
+
+    // Types `typed` into the name field.
+    static QLineEdit& Type_Name(QFileDialog& dialog, const QString& typed)
+    {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name->setText(typed);
+        return *name;
+    }
+
+    // Types `typed` and presses Enter in the name field.
+    static Dialog_Answer Type_And_Enter(const QString& typed)
+    {
+        return [typed](QFileDialog& dialog) { QTest::keyClick(&Type_Name(dialog, typed), Qt::Key_Return); };
+    }
+
+    // Chooses the filter of all files, types `typed` once the dialog lists
+    // that file and presses Open.
+    static Dialog_Answer Type_Among_All_Files(const QString& typed)
+    {
+        return [typed](QFileDialog& dialog) {
+            dialog.selectNameFilter(QStringLiteral("All Files (*)"));
+            const auto* listed = dialog.findChild<QFileSystemModel*>();
+            const QString path = dialog.directory().filePath(typed);
+            if (!QTest::qWaitFor([&] { return listed->index(path).isValid(); }))
+                ADD_FAILURE() << "the dialog does not list " << typed.toStdString();
+            Type_Name(dialog, typed);
+            Press_Open(dialog);
+        };
+    }
+
+    // Read data in from a CMT Download File through the real file dialog,
+    // answered once. Any box of the dialog's own is recorded and closed, and
+    // a dialog still up after the answer is cancelled, so that nothing waits
+    // for the user.
+    Real_Dialog_Run Open_Cmt_In_Real_Dialog(const Dialog_Answer& answer = Press_Open)
+    {
+        Real_Dialog_Run run;
+        bool asked = false;
+        bool answered = false;
+        QTimer driver;
+        driver.setInterval(20);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                run.Boxes << box->text();
+                box->done(QMessageBox::Ok);
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                // From a timer of its own, so that this one can close a box
+                // that the answer brings up.
+                if (!asked) {
+                    asked = true;
+                    QTimer::singleShot(0, dialog, [&, dialog] {
+                        answer(*dialog);
+                        answered = true;
+                    });
+                } else if (answered) {
+                    run.Left_Up = true;
+                    dialog->reject();
+                }
+            }
+        });
+        platform::Set_File_Dialog_Service(nullptr);
+        driver.start();
+        commands->mnuOpenCmtAsciiHex_Click();
+        driver.stop();
+        platform::Set_File_Dialog_Service(&files);
+        return run;
     }
 };
 
@@ -238,41 +325,57 @@ TEST_F(OpenFileTest, CmtDownloadFileNameWithoutExtensionPassesTheRealDialog)
     main->Current_File = hex;
     boxes.Answer(MsgAnswer::Yes); // the target configuration
 
-    // The dialog shows "y", as preset; Open is pressed once. Any box of the
-    // dialog's own is recorded and closed, and a dialog still up after its
-    // OK is cancelled, so that nothing waits for the user.
-    QStringList dialog_boxes;
-    int oks = 0;
-    QTimer driver;
-    driver.setInterval(20);
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            dialog_boxes << box->text();
-            box->done(QMessageBox::Ok);
-        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            // Open, as the user presses it (a disabled button does nothing);
-            // from a timer of its own, so that this one can close a box that
-            // Open brings up.
-            if (oks++ == 0)
-                QTimer::singleShot(0, dialog, [dialog] {
-                    if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
-                        buttons->button(QDialogButtonBox::Open)->click();
-                });
-            else
-                dialog->reject();
-        }
-    });
-    platform::Set_File_Dialog_Service(nullptr);
-    driver.start();
-    commands->mnuOpenCmtAsciiHex_Click();
-    driver.stop();
-    platform::Set_File_Dialog_Service(&files);
+    // The dialog shows "y", as preset.
+    const Real_Dialog_Run run = Open_Cmt_In_Real_Dialog();
 
-    EXPECT_TRUE(dialog_boxes.isEmpty()) << dialog_boxes.join(u'|').toStdString();
-    EXPECT_EQ(oks, 1);
+    EXPECT_TRUE(run.Boxes.isEmpty()) << run.Boxes.join(u'|').toStdString();
+    EXPECT_FALSE(run.Left_Up);
     EXPECT_EQ(main->Current_File, hex + QStringLiteral(".tmp"));
     EXPECT_TRUE(main->Is_ORT_Loaded());
+}
+
+// A download file may be named without an extension: a name typed so is
+// taken as it stands where only that file is there, and with the current
+// file's extension where that file is there too; whether Enter is pressed
+// in the name field or Open among all files.
+TEST_F(OpenFileTest, CmtDownloadFileWithoutAnExtensionIsFoundByItsTypedName)
+{
+    Saved_ORT(QStringLiteral("y.cfg"));
+    const QString bare = Path(QStringLiteral("dlnoext"));
+    const QString typed = QStringLiteral("dlnoext");
+    ASSERT_TRUE(core::Binary_To_Ascii(Path(QStringLiteral("y.cfg")), bare));
+    const struct {
+        const char* How;
+        Dialog_Answer Answer;
+        QString Taken;
+    } cases[] = {
+        {"Enter", Type_And_Enter(typed), bare},
+        {"Open", Type_Among_All_Files(typed), bare},
+        {"Enter, both there", Type_And_Enter(typed), bare + QStringLiteral(".cfg")},
+        {"Open, both there", Type_Among_All_Files(typed), bare + QStringLiteral(".cfg")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.How);
+        if (c.Taken != bare) {
+            ASSERT_TRUE(core::Binary_To_Ascii(Path(QStringLiteral("y.cfg")), c.Taken));
+        }
+        if (main->Is_ORT_Loaded()) {
+            boxes.Answer(MsgAnswer::No); // Save before closing?
+            commands->mnuClose_Click();
+        }
+        QFile::remove(c.Taken + QStringLiteral(".tmp")); // no question about replacing it
+        main->Current_File = Path(QStringLiteral("x.cfg"));
+        // The target configuration (still queued where the last case loaded nothing).
+        if (boxes.Pending_Answers() == 0)
+            boxes.Answer(MsgAnswer::Yes);
+
+        const Real_Dialog_Run run = Open_Cmt_In_Real_Dialog(c.Answer);
+
+        EXPECT_TRUE(run.Boxes.isEmpty()) << run.Boxes.join(u'|').toStdString();
+        EXPECT_FALSE(run.Left_Up);
+        EXPECT_EQ(main->Current_File, c.Taken + QStringLiteral(".tmp"));
+        EXPECT_TRUE(main->Is_ORT_Loaded());
+    }
 }
 
 TEST_F(OpenFileTest, CmtDownloadFileStopsWhenTheConversionFails)

@@ -911,17 +911,21 @@ TEST_F(UserItemsTest, Item61FlagsOfNoEntryLoadAsTheDefaultWithALine)
 }
 
 // Item 61's bytes that every save writes 1 (A1, A3 and B1 beside the flags
-// of generations 8 and 14) load stored 0 with a "***" line each, after the
-// list's own, and are saved 1.
+// of generations 8 and 14; the bytes after A and B in generation 11) load
+// stored otherwise with a "***" line each, after the list's own, and are
+// saved 1. Generation 11 holds 0 there in every file saved at Feature_Level
+// 0, as it should: a stored 0 loads without a line.
 TEST_F(UserItemsTest, Item61FixedBytesStoredOtherwiseHaveALine)
 {
-    const QString maximum = QStringLiteral("*** Item lxi-%1 - Value out of range, was: 0");
+    const QString changed = QStringLiteral("*** Item lxi-%1 - Value out of range, was: %2");
     const struct {
         const Generation_Case* Gen;
         std::vector<std::pair<int, const char*>> Fixed; // offset, byte name
+        int Stored;
     } cases[] = {
-        {&CASES[1], {{18557, "A1"}, {18559, "A3"}, {18569, "B1"}}},
-        {&CASES[3], {{18557, "A1"}, {18559, "A3"}, {18569, "B1"}}},
+        {&CASES[1], {{18557, "A1"}, {18559, "A3"}, {18569, "B1"}}, 0},
+        {&CASES[2], {{7157, "A1"}, {7159, "A3"}}, 5},
+        {&CASES[3], {{18557, "A1"}, {18559, "A3"}, {18569, "B1"}}, 0},
     };
     for (const auto& c : cases) {
         const Generation_Case& gen = *c.Gen;
@@ -932,8 +936,8 @@ TEST_F(UserItemsTest, Item61FixedBytesStoredOtherwiseHaveALine)
         QStringList expected;
         for (const auto& [offset, name] : c.Fixed) {
             ASSERT_EQ(bytes.at(offset), 1) << offset;
-            bytes[offset] = 0;
-            expected << maximum.arg(QLatin1String(name));
+            bytes[offset] = static_cast<char>(c.Stored);
+            expected << changed.arg(QLatin1String(name)).arg(c.Stored);
         }
         QStringList entries;
         EXPECT_EQ(Out_Of_Range_Lines(gen, *set, bytes, &entries), expected);
@@ -947,12 +951,18 @@ TEST_F(UserItemsTest, Item61FixedBytesStoredOtherwiseHaveALine)
         for (const auto& [offset, name] : c.Fixed)
             EXPECT_EQ(saved.at(offset), 1) << name;
         // With the list's flags of no entry as well, the list's line comes first.
-        bytes[18556] = 2;
+        bytes[c.Fixed.front().first - 1] = 2;
         const QStringList lines = Out_Of_Range_Lines(gen, *set, bytes);
         ASSERT_EQ(lines.size(), expected.size() + 1);
         EXPECT_TRUE(lines.front().startsWith(QStringLiteral("*** Item lxi - Value out of range, changed to: ")));
         EXPECT_EQ(lines.mid(1), expected);
     }
+    const Generation_Case& v11 = CASES[2];
+    auto set = Make_Pages();
+    QByteArray bytes = v11.Factory(*set);
+    v11.Set_Versions();
+    bytes[7157] = bytes[7159] = 0;
+    EXPECT_EQ(Out_Of_Range_Lines(v11, *set, bytes), QStringList{});
 }
 
 // The "***" lines of a file with many bad values come in the order of each

@@ -759,7 +759,7 @@ TEST_F(V14Test, ValuesTheLoadCannotKeepAreReported)
         EXPECT_EQ(Number_At(row.offset, row.width), row.saved);
     }
     // Texts longer than their line column or field, a blank in a satellite
-    // name, no GES name.
+    // name, no GES name, a GES name of refused characters only.
     const struct {
         int offset;
         QByteArray stored;
@@ -771,6 +771,8 @@ TEST_F(V14Test, ValuesTheLoadCannotKeepAreReported)
          QByteArray("ABCDEFGHIJKLMN") + '\0'},
         {2339, "AB CDE", QStringLiteral("iii - Sat Name"), "AB-CD", QByteArray("AB-CD") + '\0'},
         {33 + 18, QByteArray(15, '\0'), QStringLiteral("ii - GES Name"), "--------------",
+         QByteArray("--------------") + '\0'},
+        {33 + 18, QByteArray("@@@@") + QByteArray(11, '\0'), QStringLiteral("ii - GES Name"), "--------------",
          QByteArray("--------------") + '\0'},
         {17720 + 19 * 2, "1234567890123456789", QStringLiteral("xvi - APHONE A, 1, SDU 1"), "123456789012345678",
          QByteArray("123456789012345678") + '\0'},
