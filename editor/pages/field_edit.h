@@ -2,8 +2,10 @@
 // The editing pattern shared by every text field of every page and dialog:
 //
 //  - the field admits only the characters of its character set (typing,
-//    paste and input method alike); letters become upper-case where the set
-//    says so. Only the characters the user puts in are filtered: what the
+//    paste by keys, context menu or middle button, input method and screen
+//    reader alike); letters become upper-case where the set says so. What
+//    is put in is filtered first and only then cut to the field's length,
+//    so a dropped character leaves room for the next one. Only the characters the user puts in are filtered: what the
 //    field already holds stays as it is, text put in by code with
 //    QLineEdit::setText is never altered, and undo and redo bring back
 //    exactly the text the field held;
@@ -26,6 +28,7 @@
 // A field is bound once, after its page or dialog has built it; the binding
 // object is a child of the QLineEdit and lives as long as it does.
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QList>
 #include <QPointer>
@@ -117,6 +120,11 @@ private:
     // cursor (a position in text) is moved to the same place in the result.
     QString Filtered_Edit(const QString& before, const QString& text, qsizetype* cursor) const;
     void On_Focus_Out(Qt::FocusReason reason);
+    // Puts the clipboard's text (mode: the clipboard or the selection) in
+    // where the cursor stands, filtered and then cut to the field's length.
+    void Paste(QClipboard::Mode mode);
+    // The field's context menu at the global point at; its Paste is Paste.
+    void Show_Context_Menu(const QPoint& at);
     void On_Text_Edited(const QString& text);
     // Puts text in place of what a user edit made; the field then counts as
     // edited or not as `edited` says.
