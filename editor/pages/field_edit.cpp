@@ -453,14 +453,24 @@ bool Validate_Field(QLineEdit* edit)
     return field ? field->Validate() : false;
 }
 
+QLineEdit* Field_The_User_Is_In(const QWidget* window)
+{
+    // A window keeps its focus field while the user is in another window,
+    // and while it is hidden: that field is not the one he is in.
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!window || !edit || !window->isAncestorOf(edit) || !edit->isVisible() || !edit->isActiveWindow())
+        return nullptr;
+    return edit;
+}
+
 bool Validate_Controls(QWidget* window)
 {
     if (!window)
         return false;
     if (g_returning && (g_returning == window || window->isAncestorOf(g_returning)))
         return true;
-    auto* edit = qobject_cast<QLineEdit*>(window->focusWidget());
-    if (!edit || !window->isAncestorOf(edit))
+    QLineEdit* const edit = Field_The_User_Is_In(window);
+    if (!edit)
         return false;
     Field_Edit* field = Find_Field(edit);
     if (!field || !field->Validate())

@@ -162,9 +162,15 @@ Field_Edit* Find_Field(const QLineEdit* edit);
 // An unbound field returns false.
 bool Validate_Field(QLineEdit* edit);
 
+// The field of window that the user is in: the one that holds the keyboard
+// focus, shown, in the active window; nullptr when he is in none of them.
+// The field a window keeps as its focus field while the user is in another
+// window, or that a hidden column holds, is not it.
+QLineEdit* Field_The_User_Is_In(const QWidget* window);
+
 // What a window's ValidateControls does: runs the check of the bound field
-// that has (or last had) the focus inside window. Returns true when the
-// focus must stay in that field; the focus is then put back into it. Also
+// the user is in (Field_The_User_Is_In). Returns true when the focus must
+// stay in that field; the focus is then put back into it. Also
 // returns true while a field of window is waiting to get the focus back after
 // a check that cancelled on leaving (so an OK button clicked away from a bad
 // field does not act).
@@ -181,7 +187,7 @@ bool Validate_Controls(QWidget* window);
 QLineEdit* Check_Edited_Fields(QWidget* window);
 
 // What a dialog's OK, a page and the main window run before anything acts
-// on their fields: the check of the field that has the focus
+// on their fields: the check of the field the user is in
 // (Validate_Controls), then Check_Edited_Fields, whose field is shown by
 // show (by default it gets the focus). Every field the user changed is then
 // checked as if he had left it, so that what the window itself asks of its

@@ -157,8 +157,14 @@ bool Page_Frame::Validate_All_Controls()
     const auto show = [this](QLineEdit* field) {
         if (!Dual_Mode() && In_SDU2_Column(field))
             emit Dual_View_Wanted();
-        if (!isVisible())
+        // The page comes to the front (another window may cover it) and
+        // the user is taken into the field.
+        if (isVisible()) {
+            raise();
+            activateWindow();
+        } else {
             ShowMe();
+        }
         field->setFocus(Qt::OtherFocusReason);
     };
     if (!pages::Validate_Window(this, show))
