@@ -184,6 +184,16 @@ bool Is_SDU2_Frame(const QWidget* widget)
 
 } // namespace
 
+void Page_Frame::Set_Shown(bool bSecured, bool bUser)
+{
+    show_secured_ = bSecured;
+    show_user_ = bUser;
+    if (frame_secured_)
+        frame_secured_->setEnabled(bSecured);
+    if (frame_user_)
+        frame_user_->setEnabled(bUser);
+}
+
 void Page_Frame::Show_SDU2_Frames(bool visible)
 {
     for (QWidget* child : findChildren<QWidget*>()) {

@@ -122,11 +122,10 @@ protected:
     QVBoxLayout* Content_Items() const { return content_items_; }
 
     // Pieces of the default procedures, for pages that differ in part.
-    void Set_Shown(bool bSecured, bool bUser)
-    {
-        show_secured_ = bSecured;
-        show_user_ = bUser;
-    }
+    // Set_Shown records the partitions shown; the frame of a partition the
+    // ORT lacks is locked, since its controls are neither shown nor written:
+    // they take nothing by any way (a screen reader's text among them).
+    void Set_Shown(bool bSecured, bool bUser);
     void Show_SDU2_Frames(bool visible);
     // Whether widget lies in the SDU 2 column (a frame named Frame_SDU2).
     bool In_SDU2_Column(const QWidget* widget) const;

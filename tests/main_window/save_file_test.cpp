@@ -17,6 +17,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -212,6 +213,33 @@ TEST_F(SaveFileTest, AFieldEmptiedBehindAnotherPageStopsTheSaveAtItsBox)
     testsupport::Settle();
     EXPECT_TRUE(dual.isActiveWindow());
     EXPECT_TRUE(dual.Control_49[0]->hasFocus());
+}
+
+// A user ORT neither shows nor writes its secured items: their fields take
+// no text, so no save stops at a box about a field the user cannot see. An
+// ORT with a secured partition takes text in them again.
+TEST_F(SaveFileTest, FieldsOfAPartitionTheORTLacksTakeNoText)
+{
+    New_14();
+    QList<QLineEdit*> secured = main->findChild<QGroupBox*>(QStringLiteral("Frame_Secured"))
+                                    ->findChildren<QLineEdit*>();
+    for (Page_Frame* page : main->Pages().Pages()) {
+        if (page->Frame_Secured())
+            secured += page->Frame_Secured()->findChildren<QLineEdit*>();
+    }
+    ASSERT_GE(secured.size(), 6);
+    for (QLineEdit* field : secured) {
+        const QString before = field->text();
+        Speak(field, before == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"));
+        EXPECT_EQ(field->text(), before) << field->objectName().toStdString();
+    }
+    ASSERT_TRUE(Save_As(QStringLiteral("s.cfg")));
+    EXPECT_TRUE(boxes.Boxes().isEmpty());
+
+    New_14(2);
+    QLineEdit* level = main->Pages().Cabin().Control_59;
+    Speak(level, QStringLiteral("77"));
+    EXPECT_EQ(level->text(), QStringLiteral("77"));
 }
 
 // Convert carries the fields into the new ORT: an edited field is checked
