@@ -302,8 +302,12 @@ void MerivaneMain::Set_Visibility()
 {
     const bool secured = Show_Secured_Partition();
     const bool user = Show_User_Partition();
+    // A partition the ORT lacks is neither shown nor written: its fields
+    // are locked, so that nothing (a screen reader's text) reaches them.
     frame_secured_->setVisible(secured);
+    frame_secured_->setEnabled(secured);
     frame_user_->setVisible(user);
+    frame_user_->setEnabled(user);
     label_secure_modified_->hide();
     label_user_modified_->hide();
     for (Page_Frame* page : pages_.Pages())

@@ -9,10 +9,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -130,6 +134,14 @@ QString Text_After_Insert(const QLineEdit* edit, const QString& piece)
     return text.insert(at, piece.left(room));
 }
 
+// Whether action is the Paste of edit's standard context menu; it then no
+// longer runs QLineEdit::paste. (Qt has connected it in either form.)
+bool Take_Paste_From(QAction* action, QLineEdit* edit)
+{
+    return QObject::disconnect(action, &QAction::triggered, edit, &QLineEdit::paste) ||
+           QObject::disconnect(action, SIGNAL(triggered()), edit, SLOT(paste()));
+}
+
 } // namespace
 
 QString Filter_Text(const QString& text, int char_set)
@@ -235,10 +247,14 @@ QString Field_Edit::Filtered_Edit(const QString& before, const QString& text, qs
     while (tail < shorter - head && before[before.size() - 1 - tail] == text[text.size() - 1 - tail])
         ++tail;
     const qsizetype end = text.size() - tail;
-    const QString filtered = Filter_Text(text.mid(head, end - head), char_set_);
+    // What the edit put in is filtered first and then cut to the room the
+    // field's length leaves beside what it kept.
+    const qsizetype room = std::max<qsizetype>(0, edit_->maxLength() - head - tail);
+    const QString filtered = Filter_Text(text.mid(head, end - head), char_set_).left(room);
     if (cursor && *cursor > head) {
-        *cursor = head + Filter_Text(text.mid(head, std::min(*cursor, end) - head), char_set_).size() +
-                  std::max<qsizetype>(0, *cursor - end);
+        const qsizetype put_before =
+            Filter_Text(text.mid(head, std::min(*cursor, end) - head), char_set_).size();
+        *cursor = head + std::min(put_before, room) + std::max<qsizetype>(0, *cursor - end);
     }
     return text.left(head) + filtered + text.right(tail);
 }
@@ -248,11 +264,34 @@ void Field_Edit::Put_Text(const QString& text)
     // A locked field changes by no way at all.
     if (edit_->isReadOnly() || !edit_->isEnabled())
         return;
-    const QString filtered = Filtered_Edit(edit_->text(), text, nullptr).left(edit_->maxLength());
+    const QString filtered = Filtered_Edit(edit_->text(), text, nullptr);
     if (!Judged_Good(filtered))
         return;
     edit_->setText(filtered);
     edited_ = true;
+}
+
+void Field_Edit::Paste(QClipboard::Mode mode)
+{
+    const QClipboard* clipboard = QApplication::clipboard();
+    if (!clipboard)
+        return;
+    const QString pasted = Filter_Text(clipboard->text(mode), char_set_);
+    if (Judged_Good(Text_After_Insert(edit_, pasted)))
+        edit_->insert(pasted);
+}
+
+void Field_Edit::Show_Context_Menu(const QPoint& at)
+{
+    QMenu* menu = edit_->createStandardContextMenu();
+    // The menu's own Paste would cut the clipboard's text to the field's
+    // length before the filter sees it: it pastes as the keys do instead.
+    for (QAction* action : menu->actions()) {
+        if (Take_Paste_From(action, edit_))
+            connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(at);
 }
 
 void Field_Edit::Clear_For_User()
@@ -325,12 +364,7 @@ bool Field_Edit::eventFilter(QObject* watched, QEvent* event)
         if (edit_->isReadOnly())
             return false;
         if (key->matches(QKeySequence::Paste)) {
-            const QClipboard* clipboard = QApplication::clipboard();
-            if (!clipboard)
-                return true;
-            const QString pasted = Filter_Text(clipboard->text(), char_set_);
-            if (Judged_Good(Text_After_Insert(edit_, pasted)))
-                edit_->insert(pasted);
+            Paste(QClipboard::Clipboard);
             return true;
         }
         const QString typed = key->text();
@@ -348,6 +382,30 @@ bool Field_Edit::eventFilter(QObject* watched, QEvent* event)
         if (!filtered.isEmpty())
             edit_->insert(filtered);
         return true; // swallowed, or inserted in its filtered form
+    }
+    case QEvent::ContextMenu:
+        if (edit_->isReadOnly())
+            return false;
+        Show_Context_Menu(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    case QEvent::MouseButtonRelease: {
+        // The middle button pastes the selection where the window system
+        // has one.
+        const QClipboard* clipboard = QApplication::clipboard();
+        if (edit_->isReadOnly() || static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton ||
+            !clipboard || !clipboard->supportsSelection())
+            return false;
+        edit_->deselect();
+        Paste(QClipboard::Selection);
+        return true;
+    }
+    case QEvent::InputMethod: {
+        // The committed text is filtered before the field cuts it to its length.
+        auto* input = static_cast<QInputMethodEvent*>(event);
+        const QString filtered = Filter_Text(input->commitString(), char_set_);
+        if (filtered != input->commitString())
+            input->setCommitString(filtered, input->replacementStart(), input->replacementLength());
+        return false;
     }
     case QEvent::DragEnter:
     case QEvent::DragMove:
@@ -395,14 +453,24 @@ bool Validate_Field(QLineEdit* edit)
     return field ? field->Validate() : false;
 }
 
+QLineEdit* Field_The_User_Is_In(const QWidget* window)
+{
+    // A window keeps its focus field while the user is in another window,
+    // and while it is hidden: that field is not the one he is in.
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!window || !edit || !window->isAncestorOf(edit) || !edit->isVisible() || !edit->isActiveWindow())
+        return nullptr;
+    return edit;
+}
+
 bool Validate_Controls(QWidget* window)
 {
     if (!window)
         return false;
     if (g_returning && (g_returning == window || window->isAncestorOf(g_returning)))
         return true;
-    auto* edit = qobject_cast<QLineEdit*>(window->focusWidget());
-    if (!edit || !window->isAncestorOf(edit))
+    QLineEdit* const edit = Field_The_User_Is_In(window);
+    if (!edit)
         return false;
     Field_Edit* field = Find_Field(edit);
     if (!field || !field->Validate())

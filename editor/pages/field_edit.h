@@ -2,8 +2,10 @@
 // The editing pattern shared by every text field of every page and dialog:
 //
 //  - the field admits only the characters of its character set (typing,
-//    paste and input method alike); letters become upper-case where the set
-//    says so. Only the characters the user puts in are filtered: what the
+//    paste by keys, context menu or middle button, input method and screen
+//    reader alike); letters become upper-case where the set says so. What
+//    is put in is filtered first and only then cut to the field's length,
+//    so a dropped character leaves room for the next one. Only the characters the user puts in are filtered: what the
 //    field already holds stays as it is, text put in by code with
 //    QLineEdit::setText is never altered, and undo and redo bring back
 //    exactly the text the field held;
@@ -26,6 +28,7 @@
 // A field is bound once, after its page or dialog has built it; the binding
 // object is a child of the QLineEdit and lives as long as it does.
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QList>
 #include <QPointer>
@@ -117,6 +120,11 @@ private:
     // cursor (a position in text) is moved to the same place in the result.
     QString Filtered_Edit(const QString& before, const QString& text, qsizetype* cursor) const;
     void On_Focus_Out(Qt::FocusReason reason);
+    // Puts the clipboard's text (mode: the clipboard or the selection) in
+    // where the cursor stands, filtered and then cut to the field's length.
+    void Paste(QClipboard::Mode mode);
+    // The field's context menu at the global point at; its Paste is Paste.
+    void Show_Context_Menu(const QPoint& at);
     void On_Text_Edited(const QString& text);
     // Puts text in place of what a user edit made; the field then counts as
     // edited or not as `edited` says.
@@ -154,9 +162,15 @@ Field_Edit* Find_Field(const QLineEdit* edit);
 // An unbound field returns false.
 bool Validate_Field(QLineEdit* edit);
 
+// The field of window that the user is in: the one that holds the keyboard
+// focus, shown, in the active window; nullptr when he is in none of them.
+// The field a window keeps as its focus field while the user is in another
+// window, or that a hidden column holds, is not it.
+QLineEdit* Field_The_User_Is_In(const QWidget* window);
+
 // What a window's ValidateControls does: runs the check of the bound field
-// that has (or last had) the focus inside window. Returns true when the
-// focus must stay in that field; the focus is then put back into it. Also
+// the user is in (Field_The_User_Is_In). Returns true when the focus must
+// stay in that field; the focus is then put back into it. Also
 // returns true while a field of window is waiting to get the focus back after
 // a check that cancelled on leaving (so an OK button clicked away from a bad
 // field does not act).
@@ -173,7 +187,7 @@ bool Validate_Controls(QWidget* window);
 QLineEdit* Check_Edited_Fields(QWidget* window);
 
 // What a dialog's OK, a page and the main window run before anything acts
-// on their fields: the check of the field that has the focus
+// on their fields: the check of the field the user is in
 // (Validate_Controls), then Check_Edited_Fields, whose field is shown by
 // show (by default it gets the focus). Every field the user changed is then
 // checked as if he had left it, so that what the window itself asks of its

@@ -157,8 +157,14 @@ bool Page_Frame::Validate_All_Controls()
     const auto show = [this](QLineEdit* field) {
         if (!Dual_Mode() && In_SDU2_Column(field))
             emit Dual_View_Wanted();
-        if (!isVisible())
+        // The page comes to the front (another window may cover it) and
+        // the user is taken into the field.
+        if (isVisible()) {
+            raise();
+            activateWindow();
+        } else {
             ShowMe();
+        }
         field->setFocus(Qt::OtherFocusReason);
     };
     if (!pages::Validate_Window(this, show))
@@ -177,6 +183,16 @@ bool Is_SDU2_Frame(const QWidget* widget)
 }
 
 } // namespace
+
+void Page_Frame::Set_Shown(bool bSecured, bool bUser)
+{
+    show_secured_ = bSecured;
+    show_user_ = bUser;
+    if (frame_secured_)
+        frame_secured_->setEnabled(bSecured);
+    if (frame_user_)
+        frame_user_->setEnabled(bUser);
+}
 
 void Page_Frame::Show_SDU2_Frames(bool visible)
 {

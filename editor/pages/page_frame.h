@@ -14,7 +14,7 @@
 //   Dual(bDual)                 shows Frame_SDU2 in dual mode, keeps Dual_Mode
 //   SetVisiblity(sec, user)     shows the frames and the page's main-window button,
 //                               keeps Show_Secured and Show_User
-//   ValidateControls()          validates the field that has the focus
+//   ValidateControls()          validates the field the user is in
 // Validate_All_Controls() checks every field of the page (before a save).
 // ShowMe() shows the page and sizes it to its content; Fit_Changed_Content()
 // sizes a shown page again after its content changed.
@@ -76,15 +76,17 @@ public:
     // maximized page is left as it is (ShowMe sizes it when it is shown).
     void Fit_Changed_Content();
 
-    // Runs the validation of the field that has the focus on this page.
-    // Returns false when the field kept the focus (its value was corrected
-    // and the user has to look at it again).
+    // Runs the validation of the field of this page that the user is in
+    // (it holds the keyboard focus, shown, in the active window). Returns
+    // false when the field kept the focus (its value was corrected and the
+    // user has to look at it again).
     virtual bool ValidateControls();
     // What a save runs: ValidateControls, then the check of every field of
     // the page, shown or hidden, whose text the user or a screen reader
     // changed since code set it, in order, up to the first that corrects its
-    // value; that field is then shown with its page (a field of the SDU 2
-    // column while the page shows one SDU asks for Dual_View_Wanted first).
+    // value; that field is then shown with its page, brought to the front
+    // with the focus in the field (a field of the SDU 2 column while the
+    // page shows one SDU asks for Dual_View_Wanted first).
     // Returns false when one did.
     bool Validate_All_Controls();
 
@@ -120,11 +122,10 @@ protected:
     QVBoxLayout* Content_Items() const { return content_items_; }
 
     // Pieces of the default procedures, for pages that differ in part.
-    void Set_Shown(bool bSecured, bool bUser)
-    {
-        show_secured_ = bSecured;
-        show_user_ = bUser;
-    }
+    // Set_Shown records the partitions shown; the frame of a partition the
+    // ORT lacks is locked, since its controls are neither shown nor written:
+    // they take nothing by any way (a screen reader's text among them).
+    void Set_Shown(bool bSecured, bool bUser);
     void Show_SDU2_Frames(bool visible);
     // Whether widget lies in the SDU 2 column (a frame named Frame_SDU2).
     bool In_SDU2_Column(const QWidget* widget) const;

@@ -2,6 +2,7 @@
 // the upload identifier it returns and its modal use.
 #include "editor/main_window/identifier_dialog.h"
 #include "editor/pages/field_edit.h"
+#include "support/page_test_support.h"
 #include "support/scripted_messages.h"
 
 #include <QApplication>
@@ -160,6 +161,7 @@ TEST_F(Identifier_Dialog_Test, Foreign_Character_Is_Refused_With_The_Label_Capti
 TEST_F(Identifier_Dialog_Test, File_Identifier_Result)
 {
     dialog.Setup(Identifier_Kind::SFIM);
+    testsupport::Activate(&dialog); // the user is in the field it opens with
     dialog.OKButton_Click();
     EXPECT_EQ(finished, 0);
     ASSERT_EQ(boxes.Boxes().size(), 1);

@@ -6,16 +6,21 @@
 #include "editor/core/ascii_hex.h"
 #include "editor/core/ort_file_header.h"
 #include "editor/pages/page_cabin.h"
+#include "editor/pages/page_dual.h"
+#include "editor/pages/page_general.h"
 #include "editor/pages/page_frame.h"
 #include "editor/pages_hsd/page_hsd_cnfg.h"
 
 #include "support/file_size_limit.h"
+#include "support/page_test_support.h"
 
 #include <QAccessible>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -28,7 +33,24 @@ using platform::MsgAnswer;
 
 namespace {
 
-class SaveFileTest : public FileCommandsTest {};
+class SaveFileTest : public FileCommandsTest {
+protected:
+    // Save As stops at one box reading text, before its file dialog.
+    void Expect_Save_As_Stopped_By(const QString& text)
+    {
+        EXPECT_FALSE(commands->mnuSaveAs_Click());
+        EXPECT_TRUE(files.Requests().isEmpty());
+        EXPECT_EQ(boxes.Texts(), QStringList{text});
+    }
+
+    // The cabin page is shown with both SDUs, the SDU 2 code among them.
+    void Expect_Cabin_SDU2_Shown()
+    {
+        EXPECT_TRUE(main->Dual_SDU);
+        EXPECT_TRUE(main->Pages().Cabin().isVisible());
+        EXPECT_TRUE(main->Pages().Cabin().Control_25b->isVisible());
+    }
+};
 
 using testsupport::File_Size_Limit;
 
@@ -141,13 +163,83 @@ TEST_F(SaveFileTest, AnEditedFieldTheSingleViewHidesIsCheckedAndShown)
     Page_Cabin& cabin = main->Pages().Cabin();
     Speak(cabin.Control_25b, QStringLiteral("12ab"));
     main->mnuSingleSDU_Click();
-    EXPECT_FALSE(commands->mnuSaveAs_Click());
-    EXPECT_TRUE(files.Requests().isEmpty());
-    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Must be exactly 4 digits")});
+    Expect_Save_As_Stopped_By(QStringLiteral("Must be exactly 4 digits"));
     EXPECT_NE(cabin.Control_25b->text(), QStringLiteral("12"));
-    EXPECT_TRUE(main->Dual_SDU);
-    EXPECT_TRUE(cabin.isVisible());
-    EXPECT_TRUE(cabin.Control_25b->isVisible());
+    Expect_Cabin_SDU2_Shown();
+}
+
+// A field the user typed into and then left for another window is no
+// longer the one he is in, though its page still keeps it as its focus
+// field: a save from the main window stops at its box, with its page and
+// its SDU shown, and writes nothing.
+TEST_F(SaveFileTest, AFieldLeftForAnotherWindowStopsTheSaveAtItsBox)
+{
+    New_14();
+    main->mnuDualSDU_Click();
+    Page_Cabin& cabin = main->Pages().Cabin();
+    cabin.ShowMe();
+    testsupport::Activate(&cabin);
+    testsupport::Focus(cabin.Control_25b);
+    testsupport::Type(cabin.Control_25b, QStringLiteral("12ab"));
+    ASSERT_EQ(cabin.Control_25b->text(), QStringLiteral("12"));
+    testsupport::Activate(main);
+    qobject_cast<QPushButton*>(main->Pages().General().Page_Button())->click();
+    testsupport::Settle();
+    main->mnuSingleSDU_Click();
+    ASSERT_EQ(cabin.focusWidget(), cabin.Control_25b);
+
+    Expect_Save_As_Stopped_By(QStringLiteral("Must be exactly 4 digits"));
+    EXPECT_EQ(cabin.Control_25b->text(), QStringLiteral("0012"));
+    Expect_Cabin_SDU2_Shown();
+}
+
+// The first field of a page is its focus field from its first showing on;
+// emptied by a screen reader while another page covers it, it stops the
+// save at its box like any other edited field.
+TEST_F(SaveFileTest, AFieldEmptiedBehindAnotherPageStopsTheSaveAtItsBox)
+{
+    New_14();
+    Page_Dual& dual = main->Pages().Dual();
+    dual.ShowMe();
+    testsupport::Activate(&dual);
+    ASSERT_EQ(dual.focusWidget(), dual.Control_49[0]);
+    main->Pages().General().ShowMe();
+    testsupport::Activate(&main->Pages().General());
+    Speak(dual.Control_49[0], QString());
+
+    Expect_Save_As_Stopped_By(QStringLiteral("Value Out of Range, Setting to Default"));
+    EXPECT_EQ(dual.Control_49[0]->text(), QStringLiteral("6"));
+    // The page comes out from under the other one, the user in the field.
+    testsupport::Settle();
+    EXPECT_TRUE(dual.isActiveWindow());
+    EXPECT_TRUE(dual.Control_49[0]->hasFocus());
+}
+
+// A user ORT neither shows nor writes its secured items: their fields take
+// no text, so no save stops at a box about a field the user cannot see. An
+// ORT with a secured partition takes text in them again.
+TEST_F(SaveFileTest, FieldsOfAPartitionTheORTLacksTakeNoText)
+{
+    New_14();
+    QList<QLineEdit*> secured = main->findChild<QGroupBox*>(QStringLiteral("Frame_Secured"))
+                                    ->findChildren<QLineEdit*>();
+    for (Page_Frame* page : main->Pages().Pages()) {
+        if (page->Frame_Secured())
+            secured += page->Frame_Secured()->findChildren<QLineEdit*>();
+    }
+    ASSERT_GE(secured.size(), 6);
+    for (QLineEdit* field : secured) {
+        const QString before = field->text();
+        Speak(field, before == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"));
+        EXPECT_EQ(field->text(), before) << field->objectName().toStdString();
+    }
+    ASSERT_TRUE(Save_As(QStringLiteral("s.cfg")));
+    EXPECT_TRUE(boxes.Boxes().isEmpty());
+
+    New_14(2);
+    QLineEdit* level = main->Pages().Cabin().Control_59;
+    Speak(level, QStringLiteral("77"));
+    EXPECT_EQ(level->text(), QStringLiteral("77"));
 }
 
 // Convert carries the fields into the new ORT: an edited field is checked

@@ -6,14 +6,17 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QHBoxLayout>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -116,6 +119,59 @@ TEST(FieldFilter, PasteAndInputMethodAreFilteredToo)
     commit.setCommitString(QStringLiteral("cq7"));
     QCoreApplication::sendEvent(&edit, &commit);
     EXPECT_EQ(edit.text(), "C7");
+}
+
+namespace {
+
+// The context menu of edit as the right mouse button brings it up, with its
+// Paste chosen; the menu is closed again.
+void Paste_From_Context_Menu(QLineEdit& edit)
+{
+    const QPoint at(2, 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit.mapToGlobal(at));
+    QCoreApplication::sendEvent(&edit, &event);
+    auto* menu = edit.findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> actions = menu->actions();
+    const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+        return action->text().startsWith(QLatin1String("&Paste"));
+    });
+    ASSERT_NE(paste, actions.end());
+    (*paste)->trigger();
+    menu->close();
+    delete menu;
+}
+
+} // namespace
+
+// Every way of putting text in filters it first and cuts it to the field's
+// length after: a character the filter drops leaves room for the next one.
+TEST(FieldFilter, TextIsFilteredBeforeItIsCutToTheFieldsLength)
+{
+    QLineEdit edit;
+    Bind_Field(&edit, 4);
+    edit.setMaxLength(3);
+    QApplication::clipboard()->setText(QStringLiteral("2x56"));
+
+    Paste_From_Context_Menu(edit);
+    EXPECT_EQ(edit.text(), "256");
+
+    edit.clear();
+    Press(&edit, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(edit.text(), "256");
+
+    edit.clear();
+    QInputMethodEvent commit(QString(), {});
+    commit.setCommitString(QStringLiteral("2x56"));
+    QCoreApplication::sendEvent(&edit, &commit);
+    EXPECT_EQ(edit.text(), "256");
+
+    // A screen reader's insertion is cut, not the text the field held.
+    edit.setText(QStringLiteral("12"));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&edit);
+    ASSERT_NE(face, nullptr);
+    face->editableTextInterface()->insertText(0, QStringLiteral("x56"));
+    EXPECT_EQ(edit.text(), "512");
 }
 
 // A pasted text the filter changed is the user's edit all the same: the

@@ -104,6 +104,7 @@ TEST(LesTableDialog, OkAtOnceChecksTheSatFieldFirst)
     ScriptedMessages messages;
     LES_Table_Dialog dialog;
     dialog.Prepare_Add();
+    testsupport::Activate(&dialog); // the user is in the field it opens with
     dialog.OK_Click();
     EXPECT_EQ(dialog.Control_Sat_ID->text(), QStringLiteral("00"));
     EXPECT_EQ(messages.Texts(), QStringList{"Value Out of Range, Setting to Default"});
@@ -117,9 +118,9 @@ TEST(LesTableDialog, OkAtOnceChecksTheSatFieldFirst)
 
     // An empty SAT ID with the focus elsewhere.
     messages.Clear();
+    dialog.Control_LES_ID->setFocus();
     dialog.Control_Sat_ID->clear();
     dialog.Control_LES_ID->setText("5");
-    dialog.Control_LES_ID->setFocus();
     dialog.OK_Click();
     EXPECT_EQ(messages.Texts(), QStringList{"Enter SAT ID in range of 0-76 octal"});
     EXPECT_EQ(messages.Boxes()[0].title, QStringLiteral("SAT ID out of range"));
