@@ -5,7 +5,8 @@
 //    paste by keys, context menu or middle button, input method and screen
 //    reader alike); letters become upper-case where the set says so. What
 //    is put in is filtered first and only then cut to the field's length,
-//    so a dropped character leaves room for the next one. Only the characters the user puts in are filtered: what the
+//    so a dropped character leaves room for the next one. Only the
+//    characters the user puts in are filtered: what the
 //    field already holds stays as it is, text put in by code with
 //    QLineEdit::setText is never altered, and undo and redo bring back
 //    exactly the text the field held;
