@@ -82,10 +82,12 @@ File_Write_Result Atomic_File::Open()
     }
     if (fd_ < 0) {
         if (in_set_) {
-            if (const int error = work_.Open(folder_))
-                return Fail(error == EEXIST ? File_Write_Step::No_Work_Folder : File_Write_Step::Open, error);
-        } else if (!work_.Is_Open()) {
-            static_cast<void>(look_->Choose(work_));
+            if (const int error = work_.Open(folder_)) {
+                const File_Write_Result failure = Work_Folder_Failure(error);
+                return Fail(failure.Step, failure.Error);
+            }
+        } else {
+            Make_Work_Folder();
         }
         if (work_.Is_Open()) {
             fd_ = work_.Create(Temporary_Kind::Fresh, NEW_FILE_MODE, temporary_);
@@ -171,8 +173,8 @@ File_Write_Result Atomic_File::Seal(const Work_Folder* into)
         // The file is locked already, so no clearing takes it once named.
         if (into)
             work_.Share(*into);
-        else if (!work_.Is_Open() && look_)
-            static_cast<void>(look_->Choose(work_));
+        else
+            Make_Work_Folder();
         look_.reset();
         if (work_.Is_Open()) {
             if (!work_.Link(fd_, temporary_))
@@ -185,6 +187,12 @@ File_Write_Result Atomic_File::Seal(const Work_Folder* into)
         unnamed_ = false;
     }
     return {};
+}
+
+void Atomic_File::Make_Work_Folder()
+{
+    if (!work_.Is_Open() && look_)
+        static_cast<void>(look_->Choose(work_));
 }
 
 int Atomic_File::Temporary_Folder() const { return beside_ ? AT_FDCWD : work_.Fd(); }

@@ -59,6 +59,9 @@ private:
     // the rename left it.
     File_Write_Result Put_In_Place(struct stat* placed = nullptr);
     File_Write_Result Fail(File_Write_Step step, int error);
+    // A single write's work folder, made where none was found usable; it
+    // stays closed where other entries stand at every name.
+    void Make_Work_Folder();
     // The folder the fresh file's name is in.
     int Temporary_Folder() const;
     void Discard();

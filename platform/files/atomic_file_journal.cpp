@@ -426,9 +426,7 @@ File_Write_Result Replacement_Journal::Prepare(Work_Folders& look)
 {
     Take_Back();
     folder_ = look.Folder();
-    if (const int error = look.Choose(work_))
-        return {error == EEXIST ? File_Write_Step::No_Work_Folder : File_Write_Step::Open, error};
-    return {};
+    return Work_Folder_Failure(look.Choose(work_));
 }
 
 std::pair<qulonglong, qulonglong> Replacement_Journal::Order() const

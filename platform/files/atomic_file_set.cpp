@@ -5,6 +5,7 @@
 #include "platform/files/write_target.h"
 
 #include <algorithm>
+#include <numeric>
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -69,8 +70,7 @@ File_Write_Result Replacement_Guard::Begin_Native(const std::vector<QByteArray>&
     // The turns in one order for every writer, so that no two writers each
     // hold one that the other awaits.
     std::vector<std::size_t> order(folders.size());
-    for (std::size_t f = 0; f < order.size(); ++f)
-        order[f] = f;
+    std::iota(order.begin(), order.end(), std::size_t{0});
     std::sort(order.begin(), order.end(),
               [&](std::size_t a, std::size_t b) { return journals_[a]->Order() < journals_[b]->Order(); });
     for (const std::size_t f : order) {

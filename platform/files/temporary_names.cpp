@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -83,6 +84,31 @@ int Link_Once(int fd, int dir_fd, const QByteArray& name)
 
 QByteArray Beside_Name() { return BESIDE_PREFIX + Random_Letters(); }
 
+// Tries attempt (0 or the errno) with fresh names made by make until one is
+// not taken; name receives it. Another error ends the tries unless again
+// (the error) allows one more. 0, or the last errno.
+int Under_Fresh_Name(const std::function<QByteArray()>& make,
+                     const std::function<int(const QByteArray&)>& attempt,
+                     const std::function<bool(int)>& again, QByteArray& name)
+{
+    for (int tried = 0; tried < ATTEMPTS; ++tried) {
+        const QByteArray candidate = make();
+        const int error = attempt(candidate);
+        if (error == 0) {
+            name = candidate;
+            return 0;
+        }
+        if (error != EEXIST && !again(error))
+            return error;
+    }
+    return EEXIST;
+}
+
+// The errno of a failed call, for Under_Fresh_Name.
+int Failed(bool done) { return done ? 0 : errno; }
+
+bool Never(int) { return false; }
+
 } // namespace
 
 QByteArray In_Folder(const QByteArray& folder, const QByteArray& name)
@@ -111,38 +137,34 @@ QByteArray Work_Folder_Name(const QByteArray& folder, int place)
     return In_Folder(folder, Work_Folder_Bare_Name(place));
 }
 
+File_Write_Result Work_Folder_Failure(int error)
+{
+    if (error == 0)
+        return {};
+    return {error == EEXIST ? File_Write_Step::No_Work_Folder : File_Write_Step::Open, error};
+}
+
 bool Link_Beside(int fd, const QByteArray& folder, QByteArray& path)
 {
-    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
-        const QByteArray candidate = In_Folder(folder, Beside_Name());
-        const int error = Link_Once(fd, AT_FDCWD, candidate);
-        if (error == 0) {
-            path = candidate;
-            return true;
-        }
-        if (error != EEXIST) {
-            errno = error;
-            return false;
-        }
-    }
-    errno = EEXIST;
-    return false;
+    const int error = Under_Fresh_Name(
+        [&] { return In_Folder(folder, Beside_Name()); },
+        [&](const QByteArray& candidate) { return Link_Once(fd, AT_FDCWD, candidate); }, Never, path);
+    errno = error;
+    return error == 0;
 }
 
 int Create_Beside(const QByteArray& folder, mode_t mode, QByteArray& path)
 {
-    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
-        const QByteArray candidate = In_Folder(folder, Beside_Name());
-        const int fd = ::open(candidate.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (fd >= 0) {
-            path = candidate;
-            return fd;
-        }
-        if (errno != EEXIST)
-            return -1;
-    }
-    errno = EEXIST;
-    return -1;
+    int fd = -1;
+    const int error = Under_Fresh_Name(
+        [&] { return In_Folder(folder, Beside_Name()); },
+        [&](const QByteArray& candidate) {
+            fd = ::open(candidate.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+            return Failed(fd >= 0);
+        },
+        Never, path);
+    errno = error;
+    return error == 0 ? fd : -1;
 }
 
 bool Is_Fresh_Name(const QByteArray& name) { return Has_Shape(name, FRESH_PREFIX); }
@@ -231,40 +253,29 @@ bool Work_Folder::Reopen_If_Gone(int error)
 
 int Work_Folder::Create(Temporary_Kind kind, mode_t mode, QByteArray& name)
 {
-    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
-        const Work_Folder_Lock lock(*this, false);
-        const QByteArray candidate =
-            (kind == Temporary_Kind::Fresh ? FRESH_PREFIX : JOURNAL_PREFIX) + Random_Letters();
-        const int fd =
-            ::openat(fd_, candidate.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (fd >= 0) {
-            static_cast<void>(Lock_Temporary(fd));
-            name = candidate;
-            return fd;
-        }
-        if (errno != EEXIST && !Reopen_If_Gone(errno))
-            return -1;
-    }
-    errno = EEXIST;
-    return -1;
+    int fd = -1;
+    const int error = Under_Fresh_Name(
+        [&] { return (kind == Temporary_Kind::Fresh ? FRESH_PREFIX : JOURNAL_PREFIX) + Random_Letters(); },
+        [&](const QByteArray& candidate) {
+            const Work_Folder_Lock lock(*this, false);
+            fd = ::openat(fd_, candidate.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+            if (fd >= 0)
+                static_cast<void>(Lock_Temporary(fd));
+            return Failed(fd >= 0);
+        },
+        [this](int failure) { return Reopen_If_Gone(failure); }, name);
+    errno = error;
+    return error == 0 ? fd : -1;
 }
 
 bool Work_Folder::Link(int fd, QByteArray& name)
 {
-    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
-        const QByteArray candidate = FRESH_PREFIX + Random_Letters();
-        const int error = Link_Once(fd, fd_, candidate);
-        if (error == 0) {
-            name = candidate;
-            return true;
-        }
-        if (error != EEXIST && !Reopen_If_Gone(error)) {
-            errno = error;
-            return false;
-        }
-    }
-    errno = EEXIST;
-    return false;
+    const int error = Under_Fresh_Name(
+        [] { return FRESH_PREFIX + Random_Letters(); },
+        [&](const QByteArray& candidate) { return Link_Once(fd, fd_, candidate); },
+        [this](int failure) { return Reopen_If_Gone(failure); }, name);
+    errno = error;
+    return error == 0;
 }
 
 void Work_Folder::Close()

@@ -25,6 +25,8 @@
 // any clearing can see it (creation and clearing exclude each other through
 // a lock on the work folder itself).
 
+#include "platform/files/file_write_result.h"
+
 #include <QByteArray>
 
 #include <memory>
@@ -59,6 +61,11 @@ QByteArray Work_Folder_Name(const QByteArray& folder, int place = 0);
 bool Is_Fresh_Name(const QByteArray& name);
 bool Is_Journal_Name(const QByteArray& name);
 bool Is_Backup_Name(const QByteArray& name, QByteArray& journal);
+
+// The failure of a write whose work folder could not be had (error from
+// Work_Folder::Open or Work_Folders::Choose, 0 for none): No_Work_Folder
+// where other entries stand at every name.
+File_Write_Result Work_Folder_Failure(int error);
 
 // A fresh file beside its target in folder, for a single write that can
 // have no work folder there: named ".mrv-n-" and random letters, and path
