@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <new>
+#include <unistd.h>
 #include <optional>
 #include <span>
 
@@ -33,12 +34,16 @@ std::optional<QByteArray> Read_Ranges(const platform::Atomic_File& file,
 
 enum class Read_Failure { None, Open, Memory };
 
-// A whole file; the failure says why there is none.
-std::optional<QByteArray> Read_Whole(const QString& path, Read_Failure* failure)
+// A whole file, read in the folder the set of load files writes into; the
+// failure says why there is none.
+std::optional<QByteArray> Read_Whole(platform::Atomic_File_Set& set, const QString& path, Read_Failure* failure)
 {
     *failure = Read_Failure::None;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    const int fd = set.Open_For_Reading(path);
+    QFile f;
+    if (fd < 0 || !f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         *failure = Read_Failure::Open;
         return std::nullopt;
     }
@@ -105,7 +110,7 @@ QString Write_777_Files(const Upload_Parameters& p, const Step_Reporter& step)
 
     report("Calculating the text file 16-bit CRC");
     Read_Failure failure;
-    const auto text = Read_Whole(text_path, &failure);
+    const auto text = Read_Whole(outputs, text_path, &failure);
     if (!text)
         return failure == Read_Failure::Memory ? QStringLiteral("Error Allocating Text CRC Buffer!")
                                                : QStringLiteral("Error reading %1.TXT file!").arg(base);
@@ -116,7 +121,7 @@ QString Write_777_Files(const Upload_Parameters& p, const Step_Reporter& step)
         return QStringLiteral("Error writing NON_LOAD.CRC!");
 
     report("Calculating the ORT file 16-bit CRC");
-    const auto image = Read_Whole(image_path, &failure);
+    const auto image = Read_Whole(outputs, image_path, &failure);
     if (!image)
         return failure == Read_Failure::Memory ? QStringLiteral("Error Allocating CRC Buffer!")
                                                : QStringLiteral("Error calculating length of ORT file!");
@@ -164,7 +169,7 @@ QString Write_777_Files(const Upload_Parameters& p, const Step_Reporter& step)
     const auto hdr32_ranges = Read_Ranges(header, hdr_crc32.ranges);
     if (!hdr32_ranges)
         return QStringLiteral("Error reading %1.HDR file!").arg(base);
-    const auto image_again = Read_Whole(image_path, &failure);
+    const auto image_again = Read_Whole(outputs, image_path, &failure);
     if (!image_again)
         return QStringLiteral("Error reading %1.001 file!").arg(base);
     const std::uint32_t crc32 = ~crc32Update(*image_again, crc32Update(*hdr32_ranges, CRC32_START));

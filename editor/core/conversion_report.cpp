@@ -94,10 +94,10 @@ void Conversion_Report::Open(std::optional<QDate> date)
     // The report lies in the start-up folder, which may be shared: a link at
     // its name is followed only where the system's protection of links would
     // follow it, and only to a regular file or to nothing.
-    QByteArray target;
+    platform::Write_Target target;
     const platform::File_Write_Result resolved = platform::Resolve_Target(path_, target);
-    const int fd = resolved.Ok() ? ::open(target.constData(),
-                                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666)
+    const int fd = resolved.Ok() ? ::openat(target.Folder->Fd(), target.Name.constData(),
+                                            O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666)
                                  : -1;
     if (fd < 0) {
         const int error = resolved.Ok() ? errno : resolved.Error;

@@ -4,6 +4,9 @@
 #include "platform/files/temporary_names.h"
 #include "platform/files/write_target.h"
 
+#include <QFile>
+
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,11 +18,11 @@ namespace {
 
 constexpr mode_t NEW_FILE_MODE = 0666; // less the process's umask
 
-// Whether the native target may be replaced; a missing one may be created.
-File_Write_Result Check_Native(const QByteArray& target)
+// Whether the target may be replaced; a missing one may be created.
+File_Write_Result Check_Now(const Write_Target& target)
 {
     struct stat old {};
-    if (target.isEmpty() || ::stat(target.constData(), &old) != 0)
+    if (!target.Folder || !Stat_Target(target, old))
         return {};
     return Check_Existing(target, old);
 }
@@ -40,6 +43,22 @@ bool No_Unnamed_Files(int error)
 
 } // namespace
 
+File_Write_Result Reached_Folders::Resolve(const QString& path, Write_Target& target)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = path.left(slash + 1);
+    auto found = std::find_if(folders_.begin(), folders_.end(),
+                              [&](const auto& reached) { return reached.first == folder; });
+    if (found == folders_.end()) {
+        Folder_Ref opened;
+        if (const File_Write_Result result = Resolve_Folder(path, opened); !result.Ok())
+            return result;
+        folders_.emplace_back(folder, opened);
+        found = folders_.end() - 1;
+    }
+    return Resolve_In(found->second, QFile::encodeName(path.mid(slash + 1)), target);
+}
+
 Atomic_File::Atomic_File(const QString& path) : path_(path) {}
 
 Atomic_File::~Atomic_File() { Discard(); }
@@ -49,11 +68,12 @@ File_Write_Result Atomic_File::Open()
     Discard();
     if (path_.isEmpty())
         return Fail(File_Write_Step::Open, ENOENT);
-    if (const File_Write_Result resolved = Resolve_Target(path_, target_); !resolved.Ok())
+    const File_Write_Result resolved = reached_ ? reached_->Resolve(path_, target_) : Resolve_Target(path_, target_);
+    if (!resolved.Ok())
         return Fail(resolved.Step, resolved.Error);
-    folder_ = Folder_Of(target_);
+    const Target_Folder& folder = *target_.Folder;
     struct stat old {};
-    const bool exists = ::stat(target_.constData(), &old) == 0;
+    const bool exists = Stat_Target(target_, old);
     // A name the system cannot look up (too long, a loop of links, a folder
     // that may not be searched) cannot be written either.
     if (!exists && errno != ENOENT)
@@ -69,12 +89,12 @@ File_Write_Result Atomic_File::Open()
         // this folder left is taken back or cleared first, and the fresh file
         // takes its name in the first usable one (made when it is named), or
         // beside the target where other entries stand at every name.
-        look_ = std::make_unique<Work_Folders>(folder_);
+        look_ = std::make_unique<Work_Folders>(target_.Folder);
         static_cast<void>(look_->Choose(work_, false));
         Recover_Folder(*look_, work_);
     }
     if (Unnamed_Files_Usable()) {
-        fd_ = ::open(folder_.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, NEW_FILE_MODE);
+        fd_ = ::openat(folder.Fd(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, NEW_FILE_MODE);
         if (fd_ >= 0)
             unnamed_ = true;
         else if (!No_Unnamed_Files(errno))
@@ -82,7 +102,7 @@ File_Write_Result Atomic_File::Open()
     }
     if (fd_ < 0) {
         if (in_set_) {
-            if (const int error = work_.Open(folder_)) {
+            if (const int error = work_.Open(target_.Folder)) {
                 const File_Write_Result failure = Work_Folder_Failure(error);
                 return Fail(failure.Step, failure.Error);
             }
@@ -92,7 +112,7 @@ File_Write_Result Atomic_File::Open()
         if (work_.Is_Open()) {
             fd_ = work_.Create(Temporary_Kind::Fresh, NEW_FILE_MODE, temporary_);
         } else {
-            fd_ = Create_Beside(folder_, NEW_FILE_MODE, temporary_);
+            fd_ = Create_Beside(folder, NEW_FILE_MODE, temporary_);
             beside_ = fd_ >= 0;
         }
         if (fd_ < 0)
@@ -154,7 +174,7 @@ std::optional<QByteArray> Atomic_File::Read_At(qint64 offset, qint64 length) con
     return bytes;
 }
 
-File_Write_Result Atomic_File::Check_Target() const { return Check_Native(target_); }
+File_Write_Result Atomic_File::Check_Target() const { return Check_Now(target_); }
 
 File_Write_Result Atomic_File::Commit()
 {
@@ -180,7 +200,7 @@ File_Write_Result Atomic_File::Seal(const Work_Folder* into)
             if (!work_.Link(fd_, temporary_))
                 return Fail(File_Write_Step::Commit, errno);
         } else {
-            if (!Link_Beside(fd_, folder_, temporary_))
+            if (!Link_Beside(fd_, *target_.Folder, temporary_))
                 return Fail(File_Write_Step::Commit, errno);
             beside_ = true;
         }
@@ -195,13 +215,13 @@ void Atomic_File::Make_Work_Folder()
         static_cast<void>(look_->Choose(work_));
 }
 
-int Atomic_File::Temporary_Folder() const { return beside_ ? AT_FDCWD : work_.Fd(); }
+int Atomic_File::Temporary_Folder() const { return beside_ ? target_.Folder->Fd() : work_.Fd(); }
 
 File_Write_Result Atomic_File::Put_In_Place(struct stat* placed)
 {
     if (fd_ < 0 || temporary_.isEmpty())
         return Fail(File_Write_Step::Commit, EBADF);
-    if (::renameat(Temporary_Folder(), temporary_.constData(), AT_FDCWD, target_.constData()) != 0)
+    if (::renameat(Temporary_Folder(), temporary_.constData(), target_.Folder->Fd(), target_.Name.constData()) != 0)
         return Fail(File_Write_Step::Commit, errno);
     temporary_.clear();
     if (placed && ::fstat(fd_, placed) != 0)

@@ -13,6 +13,7 @@
 
 #include "platform/files/file_write_result.h"
 #include "platform/files/temporary_names.h"
+#include "platform/files/write_target.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -20,8 +21,22 @@
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 namespace platform {
+
+// The folders a set of writes has reached, by the folder of each path as
+// given: each is walked once, so that every file named in one folder is
+// written in the one folder reached, whatever is done to the path
+// meanwhile.
+class Reached_Folders {
+public:
+    File_Write_Result Resolve(const QString& path, Write_Target& target);
+
+private:
+    std::vector<std::pair<QString, Folder_Ref>> folders_;
+};
 
 // One replacement of a file. Open, then Write as often as needed, then
 // Commit; a replacement that is not committed leaves the target as it was.
@@ -41,10 +56,10 @@ public:
     std::optional<QByteArray> Read_At(qint64 offset, qint64 length) const;
     File_Write_Result Commit();
 
-    // The path given, and the native name the commit replaces (where the
-    // links at the path lead, see write_target.h), known once opened.
+    // The path given, and the target the commit replaces (where the links
+    // at the path lead, see write_target.h), known once opened.
     const QString& Path() const { return path_; }
-    const QByteArray& Target() const { return target_; }
+    const Write_Target& Target() const { return target_; }
 
 private:
     friend class Atomic_File_Set;
@@ -67,8 +82,8 @@ private:
     void Discard();
 
     QString path_;
-    QByteArray target_;    // the native name the rename replaces
-    QByteArray folder_;    // the target's folder
+    Write_Target target_;  // what the rename replaces, in the open folder it lies in
+    Reached_Folders* reached_ = nullptr; // the set's folders, for a member of a set
     std::unique_ptr<Work_Folders> look_; // a single write's look at the work folders, until sealed
     Work_Folder work_;     // where the fresh file has its name
     QByteArray temporary_; // the fresh file's name there (or beside), empty while it has none

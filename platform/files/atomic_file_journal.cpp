@@ -136,17 +136,18 @@ int Copy_File(int in, const struct stat& info, int work_fd, const QByteArray& co
     return error;
 }
 
-// Keeps what the native target holds, a regular file or a link, under
-// entry's backup name in the work folder: a second name of it, or a copy
-// where the file system has none. entry receives whether it held anything,
-// and what. 0 or the errno; EINVAL for anything but a file or a link (a
-// FIFO, a device or a socket is never opened).
-int Keep_Backup(const QByteArray& target, int work_fd, Entry& entry)
+// Keeps what the target holds, a regular file or a link, under entry's
+// backup name in the work folder: a second name of it, or a copy where the
+// file system has none. entry receives whether it held anything, and what.
+// 0 or the errno; EINVAL for anything but a file or a link (a FIFO, a
+// device or a socket is never opened).
+int Keep_Backup(const Write_Target& target, int work_fd, Entry& entry)
 {
     const QByteArray& backup = entry.Backup;
+    const int folder_fd = target.Folder->Fd();
     // The second name first: what it names is what the target held at that
     // moment, whatever another writer renamed there just before.
-    if (::linkat(AT_FDCWD, target.constData(), work_fd, backup.constData(), 0) == 0) {
+    if (::linkat(folder_fd, target.Name.constData(), work_fd, backup.constData(), 0) == 0) {
         struct stat kept {};
         const int error = ::fstatat(work_fd, backup.constData(), &kept, AT_SYMLINK_NOFOLLOW) != 0 ? errno
                           : S_ISREG(kept.st_mode) || S_ISLNK(kept.st_mode)                      ? 0
@@ -164,7 +165,7 @@ int Keep_Backup(const QByteArray& target, int work_fd, Entry& entry)
         return 0; // it held nothing
     if (!Links_Unsupported(link_error))
         return link_error;
-    const int in = ::open(target.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int in = ::openat(folder_fd, target.Name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (in < 0)
         return errno == ENOENT ? 0 : errno == ELOOP ? link_error : errno;
     struct stat opened {};
@@ -184,8 +185,6 @@ int Keep_Backup(const QByteArray& target, int work_fd, Entry& entry)
     entry.Kept = File_Stamp::Of(kept);
     return 0;
 }
-
-QByteArray Name_Of(const QByteArray& target) { return target.mid(target.lastIndexOf('/') + 1); }
 
 // The parsed journal name of the work folder, open as fd.
 Parsed_Journal Read_Journal(int fd, const QByteArray& name)
@@ -241,13 +240,13 @@ bool Is_Writers_File(const Entry& entry, const struct stat& now)
     return after >= -RENAME_WINDOW_NS && after <= RENAME_WINDOW_NS;
 }
 
-// Puts entry's target back where it holds what the writer put there; false
-// when that failed and may be tried again.
-bool Undo_Entry(const QByteArray& folder, int work_fd, const Entry& entry)
+// Puts entry's target back, in the folder folder_fd, where it holds what
+// the writer put there; false when that failed and may be tried again.
+bool Undo_Entry(int folder_fd, int work_fd, const Entry& entry)
 {
-    const QByteArray target = In_Folder(folder, entry.Name);
+    const QByteArray& target = entry.Name;
     struct stat info {};
-    const std::optional<File_Stamp> now = Stamp_At(AT_FDCWD, target, &info);
+    const std::optional<File_Stamp> now = Stamp_At(folder_fd, target, &info);
     // A target that still holds its file (or its restored copy) is as it
     // was; one that holds anything but the writer's own file, untouched,
     // was changed since by someone else and is left to them.
@@ -258,21 +257,21 @@ bool Undo_Entry(const QByteArray& folder, int work_fd, const Entry& entry)
         return true;
     }
     if (!entry.Had_File)
-        return ::unlink(target.constData()) == 0 || errno == ENOENT;
+        return ::unlinkat(folder_fd, target.constData(), 0) == 0 || errno == ENOENT;
     const std::optional<File_Stamp> kept = Stamp_At(work_fd, entry.Backup);
     // Without its own backup the old file cannot be had again.
     if (!kept || !kept->Same_File(entry.Kept))
         return true;
-    return ::renameat(work_fd, entry.Backup.constData(), AT_FDCWD, target.constData()) == 0;
+    return ::renameat(work_fd, entry.Backup.constData(), folder_fd, target.constData()) == 0;
 }
 
 // Puts every target back as the entries record it; false when one could not
 // be put back (its backup stays).
-bool Undo(const QByteArray& folder, int work_fd, const std::vector<Entry>& entries)
+bool Undo(int folder_fd, int work_fd, const std::vector<Entry>& entries)
 {
     bool complete = true;
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        if (!Undo_Entry(folder, work_fd, *entry))
+        if (!Undo_Entry(folder_fd, work_fd, *entry))
             complete = false;
     }
     return complete;
@@ -366,7 +365,7 @@ Time_Stamp Clock_Now()
 
 // Takes back every replacement in the user's work folder work, in folder,
 // whose writer ended, and clears what no writer holds.
-void Recover_Work_Folder(const QByteArray& folder, const Work_Folder& work)
+void Recover_Work_Folder(const Target_Folder& folder, const Work_Folder& work)
 {
     const Work_Folder_Lock lock(work, true);
     if (!lock.Held())
@@ -386,7 +385,7 @@ void Recover_Work_Folder(const QByteArray& folder, const Work_Folder& work)
             const Parsed_Journal parsed = Read_Journal(fd, name);
             const bool undone =
                 parsed.Kind == Parsed_Journal::Cut_Short ||
-                (parsed.Kind == Parsed_Journal::Complete && Undo(folder, work.Fd(), parsed.Entries));
+                (parsed.Kind == Parsed_Journal::Complete && Undo(folder.Fd(), work.Fd(), parsed.Entries));
             gone = undone && (::unlinkat(work.Fd(), name.constData(), 0) == 0 || errno == ENOENT);
         }
         if (fd >= 0)
@@ -444,19 +443,19 @@ File_Write_Result Replacement_Journal::Take_Turn(bool patient)
     return {};
 }
 
-File_Write_Result Replacement_Journal::Begin(Work_Folders& look, const std::vector<QByteArray>& targets,
+File_Write_Result Replacement_Journal::Begin(Work_Folders& look, const std::vector<Write_Target>& targets,
                                              qsizetype* failed)
 {
     *failed = 0;
     for (const auto& work : look.Found())
-        Recover_Work_Folder(folder_, *work);
+        Recover_Work_Folder(*folder_, *work);
     fd_ = work_.Create(Temporary_Kind::Journal, S_IRUSR | S_IWUSR, name_);
     if (fd_ < 0)
         return {File_Write_Step::Open, errno};
-    for (const QByteArray& target : targets) {
+    for (const Write_Target& target : targets) {
         *failed = static_cast<qsizetype>(entries_.size());
         Entry entry;
-        entry.Name = Name_Of(target);
+        entry.Name = target.Name;
         entry.Backup = Backup_Name(name_, entries_.size());
         if (const int error = Keep_Backup(target, work_.Fd(), entry)) {
             End(true);
@@ -477,13 +476,13 @@ File_Write_Result Replacement_Journal::Begin(Work_Folders& look, const std::vect
     return {};
 }
 
-File_Write_Result Replacement_Journal::Record(const QByteArray& target,
+File_Write_Result Replacement_Journal::Record(const Write_Target& target,
                                               const std::function<QByteArray(std::size_t)>& line_of,
                                               const std::function<void(Entry&)>& mark)
 {
-    if (fd_ < 0 || Folder_Of(target) != folder_)
+    if (fd_ < 0 || !target.Folder || !folder_->Same(*target.Folder))
         return {};
-    const QByteArray name = Name_Of(target);
+    const QByteArray& name = target.Name;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i].Name != name)
             continue;
@@ -502,7 +501,7 @@ File_Write_Result Replacement_Journal::Record(const QByteArray& target,
     return {};
 }
 
-File_Write_Result Replacement_Journal::Placing(const QByteArray& target, const struct stat& fresh)
+File_Write_Result Replacement_Journal::Placing(const Write_Target& target, const struct stat& fresh)
 {
     const File_Stamp stamp = File_Stamp::Of(fresh);
     const Time_Stamp before = Clock_Now();
@@ -516,7 +515,7 @@ File_Write_Result Replacement_Journal::Placing(const QByteArray& target, const s
         });
 }
 
-File_Write_Result Replacement_Journal::Placed(const QByteArray& target, const struct stat& placed)
+File_Write_Result Replacement_Journal::Placed(const Write_Target& target, const struct stat& placed)
 {
     const Time_Stamp change{static_cast<qlonglong>(placed.st_ctim.tv_sec),
                             static_cast<qlonglong>(placed.st_ctim.tv_nsec)};
@@ -555,7 +554,7 @@ void Replacement_Journal::Take_Back()
     const std::vector<Entry>& entries =
         parsed.Kind == Parsed_Journal::Complete ? parsed.Entries : entries_;
     // What cannot be put back stays for the user's next writer in the folder.
-    End(Undo(folder_, work_.Fd(), entries));
+    End(Undo(folder_->Fd(), work_.Fd(), entries));
 }
 
 void Replacement_Journal::End(bool remove_backups)
@@ -585,7 +584,7 @@ void Recover_Folder(Work_Folders& look, Work_Folder& work)
     if (!work.Is_Open() || turn.Take(work, false) != 0)
         return;
     for (const auto& found : look.Found())
-        Recover_Work_Folder(look.Folder(), *found);
+        Recover_Work_Folder(*look.Folder(), *found);
 }
 
 } // namespace platform

@@ -37,6 +37,7 @@
 #include "platform/files/folder_turn.h"
 #include "platform/files/journal_format.h"
 #include "platform/files/temporary_names.h"
+#include "platform/files/write_target.h"
 
 #include <QByteArray>
 #include <functional>
@@ -68,17 +69,17 @@ public:
     // look's folder, and keeps a backup of each file there; failed receives
     // the index of the target that failed. A target that is neither a file
     // nor a link is refused.
-    File_Write_Result Begin(Work_Folders& look, const std::vector<QByteArray>& targets, qsizetype* failed);
+    File_Write_Result Begin(Work_Folders& look, const std::vector<Write_Target>& targets, qsizetype* failed);
     // The targets' folder, and the work folder, where the new files of the
     // targets take their names.
-    const QByteArray& Folder() const { return folder_; }
+    const Folder_Ref& Folder() const { return folder_; }
     const Work_Folder& Work() const { return work_; }
     // Records that the file described by fresh is about to take target's
     // place (here and in any journal of this process that covers target).
-    File_Write_Result Placing(const QByteArray& target, const struct stat& fresh);
+    File_Write_Result Placing(const Write_Target& target, const struct stat& fresh);
     // Records the file described by placed, which has just taken target's
     // place.
-    File_Write_Result Placed(const QByteArray& target, const struct stat& placed);
+    File_Write_Result Placed(const Write_Target& target, const struct stat& placed);
     // The targets keep what they hold now.
     void Keep();
     // Every target that holds what this writer put there holds again what
@@ -96,12 +97,12 @@ public:
 private:
     // Appends line_of(index) to every journal of this process that lists
     // target, marking this one's entries with mark.
-    File_Write_Result Record(const QByteArray& target,
+    File_Write_Result Record(const Write_Target& target,
                              const std::function<QByteArray(std::size_t)>& line_of,
                              const std::function<void(Journal_Entry&)>& mark);
     void End(bool remove_backups);
 
-    QByteArray folder_;
+    Folder_Ref folder_;
     Work_Folder work_;
     Folder_Turn turn_;
     QByteArray name_; // the journal's name in the work folder

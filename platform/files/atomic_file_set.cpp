@@ -19,37 +19,38 @@ File_Write_Result Replacement_Guard::Begin(std::span<const QString> paths)
 {
     Take_Back();
     failed_path_.clear();
-    std::vector<QByteArray> targets;
+    Reached_Folders reached;
+    std::vector<Write_Target> targets;
     for (const QString& path : paths) {
-        QByteArray target;
-        if (const File_Write_Result resolved = Resolve_Target(path, target); !resolved.Ok()) {
+        Write_Target target;
+        if (const File_Write_Result resolved = reached.Resolve(path, target); !resolved.Ok()) {
             failed_path_ = path;
             return resolved;
         }
         targets.push_back(target);
     }
     qsizetype failed = 0;
-    const File_Write_Result result = Begin_Native(targets, &failed, false);
+    const File_Write_Result result = Begin_Targets(targets, &failed, false);
     failed_path_ = result.Ok() ? QString() : paths[failed];
     return result;
 }
 
-File_Write_Result Replacement_Guard::Begin_Native(const std::vector<QByteArray>& targets,
-                                                  qsizetype* failed, bool hold_turns)
+File_Write_Result Replacement_Guard::Begin_Targets(const std::vector<Write_Target>& targets, qsizetype* failed,
+                                                   bool hold_turns)
 {
     Take_Back();
     // One journal for the targets of each folder, in the order they come,
     // each with one look at the user's work folders there.
     struct Folder_Targets {
         std::unique_ptr<Work_Folders> Look;
-        std::vector<QByteArray> Members;
+        std::vector<Write_Target> Members;
         std::vector<qsizetype> Indexes;
     };
     std::vector<Folder_Targets> folders;
     for (std::size_t i = 0; i < targets.size(); ++i) {
-        const QByteArray folder = Folder_Of(targets[i]);
+        const Folder_Ref& folder = targets[i].Folder;
         auto in = std::find_if(folders.begin(), folders.end(),
-                               [&](const Folder_Targets& f) { return f.Look->Folder() == folder; });
+                               [&](const Folder_Targets& f) { return f.Look->Folder()->Same(*folder); });
         if (in == folders.end()) {
             folders.push_back({std::make_unique<Work_Folders>(folder), {}, {}});
             in = folders.end() - 1;
@@ -90,16 +91,16 @@ File_Write_Result Replacement_Guard::Begin_Native(const std::vector<QByteArray>&
     return {};
 }
 
-const Work_Folder* Replacement_Guard::Work_Of(const QByteArray& target) const
+const Work_Folder* Replacement_Guard::Work_Of(const Write_Target& target) const
 {
     for (const auto& journal : journals_) {
-        if (journal->Folder() == Folder_Of(target))
+        if (journal->Folder()->Same(*target.Folder))
             return &journal->Work();
     }
     return nullptr;
 }
 
-File_Write_Result Replacement_Guard::Placing(const QByteArray& target, int fd)
+File_Write_Result Replacement_Guard::Placing(const Write_Target& target, int fd)
 {
     struct stat fresh {};
     if (::fstat(fd, &fresh) != 0)
@@ -111,7 +112,7 @@ File_Write_Result Replacement_Guard::Placing(const QByteArray& target, int fd)
     return {};
 }
 
-File_Write_Result Replacement_Guard::Placed(const QByteArray& target, const struct stat& placed)
+File_Write_Result Replacement_Guard::Placed(const Write_Target& target, const struct stat& placed)
 {
     for (const auto& journal : journals_) {
         if (const File_Write_Result recorded = journal->Placed(target, placed); !recorded.Ok())
@@ -141,6 +142,7 @@ Atomic_File& Atomic_File_Set::Add(const QString& path)
 {
     files_.push_back(std::make_unique<Atomic_File>(path));
     files_.back()->in_set_ = true;
+    files_.back()->reached_ = &reached_;
     return *files_.back();
 }
 
@@ -158,11 +160,11 @@ File_Write_Result Atomic_File_Set::Commit()
     // Until Keep, a failure below puts back what the targets held; the
     // folders' turns are held to the end.
     Replacement_Guard guard;
-    std::vector<QByteArray> targets;
+    std::vector<Write_Target> targets;
     for (const auto& file : files_)
         targets.push_back(file->Target());
     qsizetype failed = 0;
-    const File_Write_Result kept = guard.Begin_Native(targets, &failed, true);
+    const File_Write_Result kept = guard.Begin_Targets(targets, &failed, true);
     if (!kept.Ok()) {
         failed_path_ = files_[static_cast<std::size_t>(failed)]->Path();
         return kept;
@@ -193,6 +195,17 @@ File_Write_Result Atomic_File_Set::Commit()
     }
     guard.Keep();
     return {};
+}
+
+int Atomic_File_Set::Open_For_Reading(const QString& path)
+{
+    Write_Target target;
+    const File_Write_Result resolved = reached_.Resolve(path, target);
+    if (!resolved.Ok()) {
+        errno = resolved.Error;
+        return -1;
+    }
+    return platform::Open_For_Reading(target);
 }
 
 File_Write_Result Write_Whole_Files(std::span<const File_Bytes> files, QString* failed_path)

@@ -46,17 +46,17 @@ public:
 private:
     friend class Atomic_File_Set;
 
-    // Begin for native targets; failed receives the index of the one that
+    // Begin for resolved targets; failed receives the index of the one that
     // failed. The folders' turns are held until the end where hold_turns,
     // else let go once the journals are written.
-    File_Write_Result Begin_Native(const std::vector<QByteArray>& targets, qsizetype* failed,
-                                   bool hold_turns);
+    File_Write_Result Begin_Targets(const std::vector<Write_Target>& targets, qsizetype* failed,
+                                    bool hold_turns);
     // The work folder of target's folder.
-    const Work_Folder* Work_Of(const QByteArray& target) const;
+    const Work_Folder* Work_Of(const Write_Target& target) const;
     // Records that the fresh file open as fd is about to take target's place,
     // and then the file as the rename left it.
-    File_Write_Result Placing(const QByteArray& target, int fd);
-    File_Write_Result Placed(const QByteArray& target, const struct stat& placed);
+    File_Write_Result Placing(const Write_Target& target, int fd);
+    File_Write_Result Placed(const Write_Target& target, const struct stat& placed);
     void Take_Back();
 
     std::vector<std::unique_ptr<Replacement_Journal>> journals_; // one per folder
@@ -80,7 +80,12 @@ public:
     // The path of the member that failed the last Commit.
     const QString& Failed_Path() const { return failed_path_; }
 
+    // Opens path for reading, in the folder the set reached by that name
+    // (links at the name judged as for a write); -1 with errno.
+    int Open_For_Reading(const QString& path);
+
 private:
+    Reached_Folders reached_;
     std::vector<std::unique_ptr<Atomic_File>> files_;
     QString failed_path_;
 };

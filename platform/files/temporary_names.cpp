@@ -49,12 +49,13 @@ bool Has_Shape(const QByteArray& name, const char* prefix)
     return true;
 }
 
-// Opens the folder at path if it is a real folder of the user's own that
-// nobody else may write into; -1 with errno otherwise (ENOTDIR or ELOOP for
-// something else, EPERM for another's or one others may write into).
-int Open_Own_Folder(const QByteArray& path)
+// Opens the folder name of the folder parent if it is a real folder of the
+// user's own that nobody else may write into; -1 with errno otherwise
+// (ENOTDIR or ELOOP for something else, EPERM for another's or one others
+// may write into).
+int Open_Own_Folder(const Target_Folder& parent, const QByteArray& name)
 {
-    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::openat(parent.Fd(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return -1;
     struct stat info {};
@@ -116,16 +117,6 @@ QByteArray In_Folder(const QByteArray& folder, const QByteArray& name)
     return folder.endsWith('/') ? folder + name : folder + '/' + name;
 }
 
-QByteArray Folder_Of(const QByteArray& path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return QByteArrayLiteral(".");
-    if (slash == 0)
-        return QByteArrayLiteral("/");
-    return path.left(slash);
-}
-
 QByteArray Work_Folder_Bare_Name(int place)
 {
     QByteArray name = WORK_FOLDER_PREFIX + QByteArray::number(::geteuid());
@@ -144,25 +135,26 @@ File_Write_Result Work_Folder_Failure(int error)
     return {error == EEXIST ? File_Write_Step::No_Work_Folder : File_Write_Step::Open, error};
 }
 
-bool Link_Beside(int fd, const QByteArray& folder, QByteArray& path)
+bool Link_Beside(int fd, const Target_Folder& folder, QByteArray& name)
 {
     const int error = Under_Fresh_Name(
-        [&] { return In_Folder(folder, Beside_Name()); },
-        [&](const QByteArray& candidate) { return Link_Once(fd, AT_FDCWD, candidate); }, Never, path);
+        Beside_Name, [&](const QByteArray& candidate) { return Link_Once(fd, folder.Fd(), candidate); }, Never,
+        name);
     errno = error;
     return error == 0;
 }
 
-int Create_Beside(const QByteArray& folder, mode_t mode, QByteArray& path)
+int Create_Beside(const Target_Folder& folder, mode_t mode, QByteArray& name)
 {
     int fd = -1;
     const int error = Under_Fresh_Name(
-        [&] { return In_Folder(folder, Beside_Name()); },
+        Beside_Name,
         [&](const QByteArray& candidate) {
-            fd = ::open(candidate.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+            fd = ::openat(folder.Fd(), candidate.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          mode);
             return Failed(fd >= 0);
         },
-        Never, path);
+        Never, name);
     errno = error;
     return error == 0 ? fd : -1;
 }
@@ -203,20 +195,20 @@ bool Lock_Temporary(int fd) { return Lock_File(fd, LOCK_EX | LOCK_NB); }
 
 Work_Folder::~Work_Folder() { Close(); }
 
-int Work_Folder::Open(const QByteArray& folder)
+int Work_Folder::Open(const Folder_Ref& folder)
 {
     Close();
     return Work_Folders(folder).Choose(*this);
 }
 
-bool Work_Folder::Open_Existing(const QByteArray& folder, int place)
+bool Work_Folder::Open_Existing(const Folder_Ref& folder, int place)
 {
     Close();
     parent_ = folder;
-    fd_ = Open_Own_Folder(Work_Folder_Name(folder, place));
+    name_ = Work_Folder_Bare_Name(place);
+    fd_ = Open_Own_Folder(*folder, name_);
     if (fd_ < 0)
         return false;
-    name_ = Work_Folder_Bare_Name(place);
     removes_ = true;
     return true;
 }
@@ -247,8 +239,8 @@ bool Work_Folder::Reopen_If_Gone(int error)
     struct stat info {};
     if (error != ENOENT || fd_ < 0 || ::fstat(fd_, &info) != 0 || info.st_nlink != 0)
         return false;
-    const QByteArray folder = parent_;
-    return Open(folder) == 0;
+    const Folder_Ref folder = parent_;
+    return folder && Open(folder) == 0;
 }
 
 int Work_Folder::Create(Temporary_Kind kind, mode_t mode, QByteArray& name)
@@ -285,17 +277,17 @@ void Work_Folder::Close()
     // Removed only while no writer is making a file in it; a folder that
     // still holds anything stays. Another writer that holds it open opens it
     // anew once it finds it gone.
-    if (removes_) {
+    if (removes_ && parent_) {
         const Work_Folder_Lock lock(*this, true);
         if (lock.Held())
-            static_cast<void>(::rmdir(In_Folder(parent_, name_).constData()));
+            static_cast<void>(::unlinkat(parent_->Fd(), name_.constData(), AT_REMOVEDIR));
     }
     ::close(fd_);
     fd_ = -1;
     removes_ = false;
 }
 
-Work_Folders::Work_Folders(const QByteArray& folder) : folder_(folder)
+Work_Folders::Work_Folders(const Folder_Ref& folder) : folder_(folder)
 {
     for (int place = 0; place < WORK_FOLDER_NAMES; ++place) {
         auto work = std::make_unique<Work_Folder>();
@@ -326,8 +318,8 @@ int Work_Folders::Choose(Work_Folder& work, bool make)
         } else if (places_[place] == Place::Free) {
             // Made here unless another writer made it first; where something
             // else took the name meanwhile, the next one serves.
-            const QByteArray path = Work_Folder_Name(folder_, place);
-            if (::mkdir(path.constData(), WORK_FOLDER_MODE) != 0 && errno != EEXIST)
+            const QByteArray name = Work_Folder_Bare_Name(place);
+            if (::mkdirat(folder_->Fd(), name.constData(), WORK_FOLDER_MODE) != 0 && errno != EEXIST)
                 return errno;
             if (work.Open_Existing(folder_, place) && work.Usable())
                 return 0;

@@ -26,6 +26,7 @@
 // a lock on the work folder itself).
 
 #include "platform/files/file_write_result.h"
+#include "platform/files/write_target.h"
 
 #include <QByteArray>
 
@@ -43,9 +44,6 @@ enum class Temporary_Kind {
 
 // How many names a work folder may take in one folder.
 inline constexpr int WORK_FOLDER_NAMES = 16;
-
-// The folder of a native file name ("." when it has none).
-QByteArray Folder_Of(const QByteArray& path);
 
 // The native name of name in folder.
 QByteArray In_Folder(const QByteArray& folder, const QByteArray& name);
@@ -68,12 +66,12 @@ bool Is_Backup_Name(const QByteArray& name, QByteArray& journal);
 File_Write_Result Work_Folder_Failure(int error);
 
 // A fresh file beside its target in folder, for a single write that can
-// have no work folder there: named ".mrv-n-" and random letters, and path
-// receives its native name. Link_Beside names the open unnamed file fd so
-// (false with errno); Create_Beside creates one with mode, less the umask
-// (its descriptor, or -1 with errno).
-bool Link_Beside(int fd, const QByteArray& folder, QByteArray& path);
-int Create_Beside(const QByteArray& folder, mode_t mode, QByteArray& path);
+// have no work folder there: named ".mrv-n-" and random letters, and name
+// receives that name. Link_Beside names the open unnamed file fd so (false
+// with errno); Create_Beside creates one with mode, less the umask (its
+// descriptor, or -1 with errno).
+bool Link_Beside(int fd, const Target_Folder& folder, QByteArray& name);
+int Create_Beside(const Target_Folder& folder, mode_t mode, QByteArray& name);
 
 // Whether the entry described by info is the user's own: owned by the
 // process's user and, for a folder, writable by nobody else.
@@ -81,6 +79,7 @@ bool Is_Own(const struct stat& info);
 
 // flock(2), resumed after a signal; false with errno.
 bool Lock_File(int fd, int operation);
+
 
 // Takes the lock that marks a temporary as in use; false when another
 // holder has it.
@@ -98,10 +97,10 @@ public:
     // Opens folder's work folder: the first name of the list that is the
     // user's own usable work folder, or free (then made); 0, EEXIST where
     // other entries stand at every name, or the errno.
-    int Open(const QByteArray& folder);
+    int Open(const Folder_Ref& folder);
     // Opens the work folder of the given place in the list only when it is
     // there and the user's own; false otherwise.
-    bool Open_Existing(const QByteArray& folder, int place);
+    bool Open_Existing(const Folder_Ref& folder, int place);
     // Opens the same work folder as other, which stays in charge of
     // removing it.
     void Share(const Work_Folder& other);
@@ -131,7 +130,7 @@ public:
 private:
     int fd_ = -1;
     bool removes_ = false; // removes it when closed
-    QByteArray parent_;    // the targets' folder
+    Folder_Ref parent_;    // the targets' folder
     QByteArray name_;      // the work folder's name in it
 };
 
@@ -140,11 +139,11 @@ private:
 // from what it found.
 class Work_Folders {
 public:
-    explicit Work_Folders(const QByteArray& folder);
+    explicit Work_Folders(const Folder_Ref& folder);
     Work_Folders(const Work_Folders&) = delete;
     Work_Folders& operator=(const Work_Folders&) = delete;
 
-    const QByteArray& Folder() const { return folder_; }
+    const Folder_Ref& Folder() const { return folder_; }
     // The user's own work folders that were there, open.
     const std::vector<std::unique_ptr<Work_Folder>>& Found() const { return found_; }
     // Opens work as the first of the list that was found usable, or, where
@@ -155,7 +154,7 @@ public:
 
 private:
     enum class Place { Own, Free, Taken };
-    QByteArray folder_;
+    Folder_Ref folder_;
     std::vector<std::unique_ptr<Work_Folder>> found_;
     std::vector<Place> places_;
 };

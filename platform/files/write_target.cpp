@@ -5,10 +5,14 @@
 #include <QByteArrayList>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <fcntl.h>
+#include <mutex>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
@@ -16,8 +20,25 @@ namespace {
 
 constexpr mode_t ANY_WRITE = S_IWUSR | S_IWGRP | S_IWOTH;
 constexpr mode_t SHARED_FOLDER = S_ISVTX | S_IWOTH;
-// As many links on one path as the system follows.
+// As many links on one path as the system follows; a folder that turns
+// into something else between its look and its opening counts as one.
 constexpr int MAX_LINKS = 40;
+constexpr int FOLDER_FLAGS = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+// The folders this process has open for writes.
+std::mutex g_open_mutex;
+std::vector<const Target_Folder*> g_open_folders;
+
+// Whether another folder than the one described by info is open for a
+// write of this process under the whole name path: the folder at that name
+// was swapped since that write reached it.
+bool Swapped_Since(const QByteArray& path, const struct stat& info)
+{
+    const std::lock_guard lock(g_open_mutex);
+    return std::any_of(g_open_folders.begin(), g_open_folders.end(), [&](const Target_Folder* open) {
+        return open->Path() == path && (open->Device() != info.st_dev || open->Inode() != info.st_ino);
+    });
+}
 
 // Whether the link described by link, in the folder described by folder,
 // may be followed: the rule of the system's protection of links.
@@ -28,11 +49,13 @@ bool May_Follow(const struct stat& link, const struct stat& folder)
     return link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
 }
 
-// Where the link at name leads; empty with errno when it cannot be read.
-QByteArray Link_Destination(const QByteArray& name, const struct stat& link)
+// Where the link name in the folder dir_fd, described by link, leads; empty
+// with errno when it cannot be read.
+QByteArray Link_Destination(int dir_fd, const QByteArray& name, const struct stat& link)
 {
     QByteArray destination(static_cast<qsizetype>(link.st_size > 0 ? link.st_size : PATH_MAX) + 1, '\0');
-    const ssize_t got = ::readlink(name.constData(), destination.data(), static_cast<size_t>(destination.size()));
+    const ssize_t got =
+        ::readlinkat(dir_fd, name.constData(), destination.data(), static_cast<size_t>(destination.size()));
     if (got <= 0 || got >= destination.size()) {
         if (got >= 0)
             errno = got == 0 ? ENOENT : ENAMETOOLONG; // changed while it was read
@@ -71,70 +94,237 @@ QByteArray Current_Folder()
     return folder;
 }
 
-} // namespace
+// A descriptor that closes itself.
+class Fd {
+public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    ~Fd() { Reset(); }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int Get() const { return fd_; }
+    void Reset(int fd = -1)
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = fd;
+    }
+    int Release() { return std::exchange(fd_, -1); }
 
-File_Write_Result Resolve_Target(const QString& path, QByteArray& target)
+private:
+    int fd_;
+};
+
+// A walk along a path: the folder reached so far, open, and its whole name.
+struct Walk {
+    Fd Folder;
+    QByteArray Reached;
+    int Links = 0;
+};
+
+bool Start_At_Root(Walk& walk)
 {
-    const QByteArray name = QFile::encodeName(path);
-    if (name.isEmpty())
-        return {File_Write_Step::Open, ENOENT};
-    QByteArrayList steps;
-    Push_Steps(name, steps);
-    // A whole path, so that one folder has one name whichever way its
-    // files were named.
-    QByteArray reached = name.startsWith('/') ? QByteArray("/") : Current_Folder();
-    if (reached.isEmpty())
-        return {File_Write_Step::Open, errno};
-    int links = 0;
+    walk.Folder.Reset(::open("/", FOLDER_FLAGS));
+    walk.Reached = "/";
+    return walk.Folder.Get() >= 0;
+}
+
+// Takes the steps (the first last) from the folder walk reached. Ends in
+// the folder that holds the last step, name receiving that step where it is
+// free or anything but a folder (a link there is followed), or in the
+// folder the path names, name empty.
+File_Write_Result Take_Steps(Walk& walk, QByteArrayList& steps, QByteArray& name)
+{
+    name.clear();
     while (!steps.isEmpty()) {
         const QByteArray step = steps.takeLast();
         if (step == "..") {
-            reached = Step_Out(reached);
+            walk.Folder.Reset(::openat(walk.Folder.Get(), "..", FOLDER_FLAGS));
+            if (walk.Folder.Get() < 0)
+                return {File_Write_Step::Open, errno};
+            walk.Reached = Step_Out(walk.Reached);
             continue;
         }
-        const QByteArray next = In_Folder(reached, step);
         struct stat info {};
-        if (::lstat(next.constData(), &info) != 0) {
+        if (::fstatat(walk.Folder.Get(), step.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
             // A free name at the end is written anew; a free one on the way
             // leaves the write without a folder.
             if (errno != ENOENT || !steps.isEmpty())
                 return {File_Write_Step::Open, errno};
-            target = next;
+            name = step;
             return {};
         }
-        if (!S_ISLNK(info.st_mode)) {
-            if (!steps.isEmpty() && !S_ISDIR(info.st_mode))
-                return {File_Write_Step::Open, ENOTDIR};
-            reached = next;
+        if (S_ISDIR(info.st_mode)) {
+            const int next = ::openat(walk.Folder.Get(), step.constData(), FOLDER_FLAGS);
+            if (next < 0) {
+                // Turned into something else since its look: looked at again.
+                if ((errno != ENOTDIR && errno != ELOOP && errno != ENOENT) || ++walk.Links > MAX_LINKS)
+                    return {File_Write_Step::Open, errno == ENOENT ? ENOENT : ELOOP};
+                steps.push_back(step);
+                continue;
+            }
+            walk.Folder.Reset(next);
+            walk.Reached = In_Folder(walk.Reached, step);
             continue;
         }
-        if (++links > MAX_LINKS)
+        if (!S_ISLNK(info.st_mode)) {
+            if (!steps.isEmpty())
+                return {File_Write_Step::Open, ENOTDIR};
+            name = step;
+            return {};
+        }
+        if (++walk.Links > MAX_LINKS)
             return {File_Write_Step::Open, ELOOP};
         struct stat folder {};
-        if (::stat(reached.constData(), &folder) != 0)
+        if (::fstat(walk.Folder.Get(), &folder) != 0)
             return {File_Write_Step::Open, errno};
         if (!May_Follow(info, folder))
             return {File_Write_Step::Link_Refused, EACCES};
-        const QByteArray destination = Link_Destination(next, info);
+        const QByteArray destination = Link_Destination(walk.Folder.Get(), step, info);
         if (destination.isEmpty())
             return {File_Write_Step::Open, errno};
-        if (destination.startsWith('/'))
-            reached = "/";
+        if (destination.startsWith('/') && !Start_At_Root(walk))
+            return {File_Write_Step::Open, errno};
         Push_Steps(destination, steps);
     }
-    // The path ends in a folder ("/", "..") or at an entry that exists.
-    target = reached;
-    struct stat info {};
-    if (::lstat(target.constData(), &info) != 0)
-        return {File_Write_Step::Open, errno};
-    if (S_ISDIR(info.st_mode))
-        return {File_Write_Step::Not_Writable, EISDIR};
-    if (!S_ISREG(info.st_mode))
-        return {File_Write_Step::Not_Writable, EINVAL};
     return {};
 }
 
-File_Write_Result Check_Existing(const QByteArray& target, const struct stat& old)
+// The folder the walk reached, for writes; refused where a folder this
+// process writes into stood at its name before.
+File_Write_Result Reached_Folder(Walk& walk, Folder_Ref& folder)
+{
+    struct stat info {};
+    if (::fstat(walk.Folder.Get(), &info) != 0)
+        return {File_Write_Step::Open, errno};
+    if (Swapped_Since(walk.Reached, info))
+        return {File_Write_Step::Link_Refused, ESTALE};
+    folder = std::make_shared<const Target_Folder>(walk.Folder.Release(), walk.Reached, info);
+    return {};
+}
+
+// Starts a walk of path: at the root for a whole path, else in the current
+// folder.
+File_Write_Result Start(const QByteArray& path, Walk& walk)
+{
+    if (path.startsWith('/')) {
+        if (!Start_At_Root(walk))
+            return {File_Write_Step::Open, errno};
+        return {};
+    }
+    walk.Reached = Current_Folder();
+    if (walk.Reached.isEmpty())
+        return {File_Write_Step::Open, errno};
+    walk.Folder.Reset(::open(".", FOLDER_FLAGS));
+    if (walk.Folder.Get() < 0)
+        return {File_Write_Step::Open, errno};
+    return {};
+}
+
+// The walk's end as a target: a name that is free or leads to a regular
+// file.
+File_Write_Result Finish(Walk& walk, const QByteArray& name, Write_Target& target)
+{
+    // The path ends in a folder ("/", "..", a folder's name).
+    if (name.isEmpty())
+        return {File_Write_Step::Not_Writable, EISDIR};
+    struct stat info {};
+    if (::fstatat(walk.Folder.Get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        !S_ISREG(info.st_mode))
+        return {File_Write_Step::Not_Writable, S_ISDIR(info.st_mode) ? EISDIR : EINVAL};
+    if (const File_Write_Result reached = Reached_Folder(walk, target.Folder); !reached.Ok())
+        return reached;
+    target.Name = name;
+    return {};
+}
+
+} // namespace
+
+Target_Folder::Target_Folder(int fd, const QByteArray& path, const struct stat& info)
+    : fd_(fd), path_(path), device_(info.st_dev), inode_(info.st_ino)
+{
+    const std::lock_guard lock(g_open_mutex);
+    g_open_folders.push_back(this);
+}
+
+Target_Folder::~Target_Folder()
+{
+    {
+        const std::lock_guard lock(g_open_mutex);
+        g_open_folders.erase(std::find(g_open_folders.begin(), g_open_folders.end(), this));
+    }
+    ::close(fd_);
+}
+
+QByteArray Write_Target::Path() const { return Folder ? In_Folder(Folder->Path(), Name) : Name; }
+
+File_Write_Result Resolve_Target(const QString& path, Write_Target& target)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (native.isEmpty())
+        return {File_Write_Step::Open, ENOENT};
+    Walk walk;
+    if (const File_Write_Result started = Start(native, walk); !started.Ok())
+        return started;
+    QByteArrayList steps;
+    Push_Steps(native, steps);
+    QByteArray name;
+    if (const File_Write_Result walked = Take_Steps(walk, steps, name); !walked.Ok())
+        return walked;
+    return Finish(walk, name, target);
+}
+
+File_Write_Result Resolve_In(const Folder_Ref& from, const QByteArray& path, Write_Target& target)
+{
+    if (!from)
+        return {File_Write_Step::Open, ENOENT};
+    Walk walk;
+    walk.Folder.Reset(::fcntl(from->Fd(), F_DUPFD_CLOEXEC, 0));
+    walk.Reached = from->Path();
+    if (walk.Folder.Get() < 0)
+        return {File_Write_Step::Open, errno};
+    if (path.startsWith('/') && !Start_At_Root(walk))
+        return {File_Write_Step::Open, errno};
+    QByteArrayList steps;
+    Push_Steps(path, steps);
+    QByteArray name;
+    if (const File_Write_Result walked = Take_Steps(walk, steps, name); !walked.Ok())
+        return walked;
+    return Finish(walk, name, target);
+}
+
+File_Write_Result Resolve_Folder(const QString& path, Folder_Ref& folder)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (native.isEmpty())
+        return {File_Write_Step::Open, ENOENT};
+    Walk walk;
+    if (const File_Write_Result started = Start(native, walk); !started.Ok())
+        return started;
+    // The folder is the path without its last name.
+    const qsizetype slash = native.lastIndexOf('/');
+    QByteArrayList steps;
+    Push_Steps(slash < 0 ? QByteArray() : native.left(slash), steps);
+    QByteArray name;
+    if (const File_Write_Result walked = Take_Steps(walk, steps, name); !walked.Ok())
+        return walked;
+    if (!name.isEmpty()) {
+        struct stat info {};
+        const bool exists = ::fstatat(walk.Folder.Get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+        return {File_Write_Step::Open, exists ? ENOTDIR : ENOENT};
+    }
+    return Reached_Folder(walk, folder);
+}
+
+bool Stat_Target(const Write_Target& target, struct stat& info)
+{
+    if (!target.Folder) {
+        errno = ENOENT;
+        return false;
+    }
+    return ::fstatat(target.Folder->Fd(), target.Name.constData(), &info, 0) == 0;
+}
+
+File_Write_Result Check_Existing(const Write_Target& target, const struct stat& old)
 {
     if (S_ISDIR(old.st_mode))
         return {File_Write_Step::Not_Writable, EISDIR};
@@ -142,7 +332,7 @@ File_Write_Result Check_Existing(const QByteArray& target, const struct stat& ol
         return {File_Write_Step::Not_Writable, EINVAL};
     // A read-only file is refused rather than replaced behind its back, also
     // where the process's privileges would let it write.
-    if (::access(target.constData(), W_OK) != 0)
+    if (::faccessat(target.Folder->Fd(), target.Name.constData(), W_OK, 0) != 0)
         return {File_Write_Step::Not_Writable, errno};
     if ((old.st_mode & ANY_WRITE) == 0)
         return {File_Write_Step::Not_Writable, EACCES};
@@ -158,6 +348,27 @@ void Keep_Access(int fd, const struct stat& old)
         ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0)
         mode &= ~(S_IRWXG | S_ISGID);
     static_cast<void>(::fchmod(fd, mode));
+}
+
+int Open_For_Reading(const Write_Target& target)
+{
+    if (!target.Folder) {
+        errno = ENOENT;
+        return -1;
+    }
+    const int fd =
+        ::openat(target.Folder->Fd(), target.Name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int error = S_ISREG(info.st_mode) ? errno : EINVAL;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    static_cast<void>(::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK));
+    return fd;
 }
 
 } // namespace platform

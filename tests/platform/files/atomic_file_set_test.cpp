@@ -1,6 +1,7 @@
 // Replacing several files as one, with a failure or the end of the process
 // at each write, link and rename the replacement makes; and what the writer
 // clears in a folder.
+#include "path_steps.h"
 #include "platform/files/atomic_file_set.h"
 #include "support/folder_files.h"
 
@@ -57,8 +58,18 @@ void Pause_Here()
 bool g_no_second_names = false;
 QByteArray g_turns_fifo;
 
-// A backup's second name: of a target by its path, not of an open file.
-bool Makes_Backup(int from_fd, int flags) { return from_fd == AT_FDCWD && flags == 0; }
+// A backup's second name: of a target by its name in its open folder, not
+// of an open file.
+bool Makes_Backup(int from_fd, int flags) { return from_fd != AT_FDCWD && flags == 0; }
+
+// The whole name of name in the open folder dir_fd.
+QByteArray Path_At(int dir_fd, const char* name)
+{
+    QByteArray folder(4096, '\0');
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(dir_fd);
+    const ssize_t got = ::readlink(self.constData(), folder.data(), static_cast<size_t>(folder.size()));
+    return got > 0 ? folder.left(got) + '/' + name : QByteArray();
+}
 
 template <typename Function>
 Function Next(const char* name)
@@ -72,26 +83,30 @@ Function Next(const char* name)
 extern "C" {
 int rename(const char* from, const char* to)
 {
+    path_steps::Before_Path_Step();
     static const auto next = Next<int (*)(const char*, const char*)>("rename");
     return Fault_Here() ? -1 : next(from, to);
 }
 int renameat(int from_fd, const char* from, int to_fd, const char* to)
 {
+    path_steps::Before_Path_Step();
     static const auto next = Next<int (*)(int, const char*, int, const char*)>("renameat");
     Pause_Here();
     return Fault_Here() ? -1 : next(from_fd, from, to_fd, to);
 }
 int link(const char* from, const char* to)
 {
+    path_steps::Before_Path_Step();
     static const auto next = Next<int (*)(const char*, const char*)>("link");
     return Fault_Here() ? -1 : next(from, to);
 }
 int linkat(int from_fd, const char* from, int to_fd, const char* to, int flags)
 {
+    path_steps::Before_Path_Step();
     static const auto next = Next<int (*)(int, const char*, int, const char*, int)>("linkat");
-    if (Makes_Backup(from_fd, flags) && !g_turns_fifo.isEmpty() && g_turns_fifo == from) {
-        ::unlink(from);
-        ::mkfifo(from, 0666);
+    if (Makes_Backup(from_fd, flags) && !g_turns_fifo.isEmpty() && g_turns_fifo == Path_At(from_fd, from)) {
+        ::unlinkat(from_fd, from, 0);
+        ::mkfifoat(from_fd, from, 0666);
     }
     if (Makes_Backup(from_fd, flags) && g_no_second_names) {
         errno = EPERM;

@@ -258,8 +258,10 @@ TEST(Folder_Turn, A_File_System_Without_Locks_Takes_Every_Write)
 TEST(Folder_Turn, A_Turn_Removed_While_It_Was_Awaited_Is_Taken_Anew)
 {
     QTemporaryDir dir;
+    platform::Folder_Ref folder;
+    ASSERT_TRUE(platform::Resolve_Folder(dir.path() + QStringLiteral("/x.cfg"), folder).Ok());
     platform::Work_Folder work;
-    ASSERT_EQ(work.Open(QFile::encodeName(dir.path())), 0);
+    ASSERT_EQ(work.Open(folder), 0);
     g_turn_removed_before_lock = true;
     platform::Folder_Turn turn;
     ASSERT_EQ(turn.Take(work, true), 0);

@@ -2,6 +2,7 @@
 // takes back only its own user's replacements, only where the targets still
 // hold the files the killed writer put there, and never acts on anything
 // planted in the folder or in its work folder.
+#include "path_steps.h"
 #include "platform/files/atomic_file_set.h"
 #include "platform/files/temporary_names.h"
 #include "support/child_process.h"
@@ -45,18 +46,43 @@ Function Next(const char* name)
     return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
 }
 
-int Open_Unless_Refused(const char* name, const char* path, int flags, va_list rest)
+// Whether the opening of path with flags goes on: not so for an unnamed
+// file the system is to refuse. Counts the lookups of work folders' names.
+bool Opening_Goes_On(const char* path, int flags)
 {
+    path_steps::Before_Path_Step();
     if (g_refuse_unnamed && (flags & O_TMPFILE) == O_TMPFILE) {
         errno = EOPNOTSUPP;
-        return -1;
+        return false;
     }
-    if (g_count_work_lookups && std::strstr(path, "/.mrv-work-") != nullptr)
+    if (g_count_work_lookups && (std::strncmp(path, ".mrv-work-", 10) == 0 || std::strstr(path, "/.mrv-work-")))
         ++g_work_lookups;
-    const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(rest, mode_t) : 0;
+    return true;
+}
+
+mode_t Mode_Of(int flags, va_list rest)
+{
+    return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(rest, mode_t) : 0;
+}
+
+int Open_Unless_Refused(const char* name, const char* path, int flags, va_list rest)
+{
+    if (!Opening_Goes_On(path, flags))
+        return -1;
+    const mode_t mode = Mode_Of(flags, rest);
     static const auto open_next = Next<int (*)(const char*, int, ...)>("open");
     static const auto open64_next = Next<int (*)(const char*, int, ...)>("open64");
     return (name[4] == '6' ? open64_next : open_next)(path, flags, mode);
+}
+
+int Open_At_Unless_Refused(const char* name, int dir_fd, const char* path, int flags, va_list rest)
+{
+    if (!Opening_Goes_On(path, flags))
+        return -1;
+    const mode_t mode = Mode_Of(flags, rest);
+    static const auto openat_next = Next<int (*)(int, const char*, int, ...)>("openat");
+    static const auto openat64_next = Next<int (*)(int, const char*, int, ...)>("openat64");
+    return (name[6] == '6' ? openat64_next : openat_next)(dir_fd, path, flags, mode);
 }
 
 } // namespace
@@ -75,6 +101,22 @@ int open64(const char* path, int flags, ...)
     va_list rest;
     va_start(rest, flags);
     const int fd = Open_Unless_Refused("open64", path, flags, rest);
+    va_end(rest);
+    return fd;
+}
+int openat(int dir_fd, const char* path, int flags, ...)
+{
+    va_list rest;
+    va_start(rest, flags);
+    const int fd = Open_At_Unless_Refused("openat", dir_fd, path, flags, rest);
+    va_end(rest);
+    return fd;
+}
+int openat64(int dir_fd, const char* path, int flags, ...)
+{
+    va_list rest;
+    va_start(rest, flags);
+    const int fd = Open_At_Unless_Refused("openat64", dir_fd, path, flags, rest);
     va_end(rest);
     return fd;
 }

@@ -252,3 +252,31 @@ TEST(Write_Target, A_Replaced_File_Keeps_Its_Group)
     EXPECT_EQ(former.st_mode & 07777, 0600u);
     EXPECT_EQ(Folder_Contents(folder).value(QStringLiteral("sec.cfg")), "ort");
 }
+
+// A path with ".." steps and a chain of links (one leading by a relative
+// name through "..", one by a whole name) is walked as the system walks it:
+// the write lands where the chain ends, the links stay, and a circle of
+// links is refused with nothing written.
+TEST(Write_Target, Steps_Out_And_Chains_Of_Links_Lead_Where_The_System_Leads)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("a/b")));
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("end")));
+    Link(QStringLiteral("../second"), root + QStringLiteral("a/first"));
+    Link(root + QStringLiteral("end"), root + QStringLiteral("second"));
+    ASSERT_TRUE(Save(root + QStringLiteral("a/b/../first/x.cfg")).Ok());
+    ASSERT_TRUE(Disk_Set(root + QStringLiteral("a/./b/../../a/first/"), QStringLiteral("y.cfg"), QStringLiteral("z.txt")).Ok());
+    EXPECT_EQ(Folder_Contents(root + QStringLiteral("end")),
+              Contents({{QStringLiteral("x.cfg"), "ort"}, {QStringLiteral("y.cfg"), "disk a"}, {QStringLiteral("z.txt"), "disk b"}}));
+    EXPECT_EQ(Folder_Contents(root + QStringLiteral("a")).value(QStringLiteral("first")),
+              "->" + Native(root + QStringLiteral("second")));
+
+    Link(QStringLiteral("loop2"), root + QStringLiteral("loop1"));
+    Link(QStringLiteral("loop1"), root + QStringLiteral("loop2"));
+    const platform::File_Write_Result looped = Save(root + QStringLiteral("loop1/x.cfg"));
+    EXPECT_EQ(looped.Step, platform::File_Write_Step::Open);
+    EXPECT_EQ(looped.Error, ELOOP);
+    EXPECT_FALSE(Disk_Set(root + QStringLiteral("loop2/"), QStringLiteral("y.cfg"), QStringLiteral("z.txt")).Ok());
+    EXPECT_EQ(Folder_Contents(root + QStringLiteral("end")).size(), 3);
+}
