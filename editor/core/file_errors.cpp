@@ -1,6 +1,7 @@
 #include "editor/core/file_errors.h"
 
 #include "platform/files/file_write_result.h"
+#include "platform/files/folder_turn.h"
 #include "platform/files/temporary_names.h"
 
 namespace core {
@@ -26,6 +27,12 @@ QString File_Error_Description(int number)
                               "in this folder (") +
                QString::fromLocal8Bit(platform::Work_Folder_Bare_Name()) +
                QStringLiteral(", and the same with -1 to -15)");
+    case NO_TURN:
+        return QStringLiteral("The file by which the editor's writes into this folder take turns "
+                              "cannot be used; it lies in the first of ") +
+               QString::fromLocal8Bit(platform::Turns_Folder_Paths().join(", ")) +
+               QStringLiteral(" that is a folder of your own that nobody else may write into, and "
+                              "must be a file of your own");
     default: return QStringLiteral("Application-defined or object-defined error");
     }
 }
@@ -37,6 +44,7 @@ File_Code Write_Failure_Number(const platform::File_Write_Result& result)
     case File_Write_Step::Link_Refused: return LINK_NOT_FOLLOWED;
     case File_Write_Step::Folder_Busy: return FOLDER_BUSY;
     case File_Write_Step::No_Work_Folder: return NO_WORK_FOLDER;
+    case File_Write_Step::No_Turn: return NO_TURN;
     default: break;
     }
     if (result.Disk_Full())

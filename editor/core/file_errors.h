@@ -23,6 +23,7 @@ enum File_Code : int {
     LINK_NOT_FOLLOWED = 1001,
     FOLDER_BUSY = 1002,
     NO_WORK_FOLDER = 1003,
+    NO_TURN = 1004,
 };
 
 // The description of a file error number ("File not found").
@@ -33,7 +34,9 @@ QString File_Error_Description(int number);
 // 75 a folder as the target; 76 a fresh file that cannot be created because
 // its folder does not exist, 75 one that cannot be created otherwise; 1001
 // a link on the way that is not followed, 1002 a folder another write keeps
-// busy, 1003 a set that can have no work folder; 57 any other failed write.
+// busy, 1003 a set that can have no work folder, 1004 a set whose turn in
+// the folder cannot be had (see platform/files/folder_turn.h); 57 any other
+// failed write.
 File_Code Write_Failure_Number(const platform::File_Write_Result& result);
 
 } // namespace core

@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <memory>
 
 namespace main_window {
 
@@ -37,18 +38,14 @@ bool Failed_Call(rc::Result result)
 bool Answered_True(rc::Bool16 answer) { return answer == rc::BOOL16_TRUE; }
 
 // The ORT image and its report, both or neither, under the names the
-// component reads.
-bool Write_Image_And_Report(const Disk_Hooks& hooks, const QString& image, const QString& report)
+// component reads; error receives the text of the failure's box, if any.
+bool Write_Image_And_Report(const Disk_Hooks& hooks, const QString& image, const QString& report,
+                            QString& error)
 {
     const Baseline_Keeper keeper(hooks);
-    QString error;
     platform::File_Bytes files[] = {{image, {}}, {report, {}}};
-    const bool written = hooks.ORT_File(image, files[0].Bytes, error) &&
-                         hooks.Text_Report(report, image, files[1].Bytes, error) &&
-                         Write_Disk_Files(files, error);
-    if (!written && !error.isEmpty())
-        Report_Disk_Error(error, QString());
-    return written;
+    return hooks.ORT_File(image, files[0].Bytes, error) &&
+           hooks.Text_Report(report, image, files[1].Bytes, error) && Write_Disk_Files(files, error);
 }
 
 rc::Result Create_Writer(const B777_Services& services, rc::Ref<IBoeingFileData>& writer)
@@ -114,15 +111,22 @@ bool Run_Component(const B777_Upload_Job& job, const B777_Identifier& id)
     const QString report = job.Folder + base + QStringLiteral(".TXT");
     // The folder holds the older disk or the new one, never a mix: until the
     // load files are written, any failure, or the end of the process, puts
-    // back every file of the disk as the folder held it.
-    platform::Replacement_Guard disk;
+    // back every file of the disk as the folder held it. The guard holds the
+    // folder's turn to its end, so that no other write of the user's falls
+    // between the editor's files and the component's; a failure of the
+    // editor's own is shown once the disk is put back and the turn let go.
+    auto disk = std::make_unique<platform::Replacement_Guard>();
     const QStringList files = B777_Disk_Files(job.Folder, base);
-    if (const platform::File_Write_Result begun = disk.Begin(files); !begun.Ok()) {
-        Report_Disk_Error(Disk_Write_Error(disk.Failed_Path(), begun), QString());
+    if (const platform::File_Write_Result begun = disk->Begin(files); !begun.Ok()) {
+        Report_Disk_Error(Disk_Write_Error(disk->Failed_Path(), begun), QString());
         return false;
     }
-    if (!Write_Image_And_Report(*job.Hooks, image, report))
+    if (QString error; !Write_Image_And_Report(*job.Hooks, image, report, error)) {
+        disk.reset();
+        if (!error.isEmpty())
+            Report_Disk_Error(error, QString());
         return false;
+    }
 
     answer = rc::BOOL16_FALSE;
     if (Failed_Call(writer->write777Files(&answer)))
@@ -131,7 +135,7 @@ bool Run_Component(const B777_Upload_Job& job, const B777_Identifier& id)
         platform::Critical(QStringLiteral("Error in write777Files()"));
         return false;
     }
-    disk.Keep();
+    disk->Keep();
     return true;
 }
 

@@ -91,7 +91,7 @@ File_Write_Result Atomic_File::Open()
         // beside the target where other entries stand at every name.
         look_ = std::make_unique<Work_Folders>(target_.Folder);
         static_cast<void>(look_->Choose(work_, false));
-        Recover_Folder(*look_, work_);
+        Recover_Folder(*look_);
     }
     if (Unnamed_Files_Usable()) {
         fd_ = ::openat(folder.Fd(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, NEW_FILE_MODE);

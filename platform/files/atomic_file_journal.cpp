@@ -1,9 +1,9 @@
 #include "platform/files/atomic_file_journal.h"
 
+#include "platform/files/process_identity.h"
 #include "platform/files/write_target.h"
 
 #include <QByteArrayList>
-#include <QFile>
 #include <QSet>
 
 #include <cerrno>
@@ -27,27 +27,6 @@ constexpr qlonglong RENAME_WINDOW_NS = 1000000000LL;
 
 using Entry = Journal_Entry;
 
-// The start time of this process, in clock ticks since the system started
-// (the 22nd field of /proc/self/stat, the 20th after the command's name).
-QByteArray Start_Time()
-{
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    return fields.size() > 19 ? fields[19] : QByteArray();
-}
-
-// What tells this process apart from every other, also from an earlier one
-// of the same number: its number and start time. Read anew each time: a
-// child made by fork is another process.
-QByteArray Process_Identity()
-{
-    const QByteArray start = Start_Time();
-    const QByteArray number = QByteArray::number(::getpid());
-    return start.isEmpty() ? number : number + ' ' + start;
-}
 using Outer = Replacement_Journal::Outer;
 
 // The errors by which link() tells that the file system or the file allows
@@ -430,16 +409,17 @@ File_Write_Result Replacement_Journal::Prepare(Work_Folders& look)
 
 std::pair<qulonglong, qulonglong> Replacement_Journal::Order() const
 {
-    struct stat info {};
-    if (::fstat(work_.Fd(), &info) != 0)
+    if (!folder_)
         return {0, 0};
-    return {static_cast<qulonglong>(info.st_dev), static_cast<qulonglong>(info.st_ino)};
+    return {static_cast<qulonglong>(folder_->Device()), static_cast<qulonglong>(folder_->Inode())};
 }
 
 File_Write_Result Replacement_Journal::Take_Turn(bool patient)
 {
-    if (const int error = turn_.Take(work_, patient))
-        return {error == EWOULDBLOCK ? File_Write_Step::Folder_Busy : File_Write_Step::Open, error};
+    if (!folder_)
+        return {File_Write_Step::Open, EBADF};
+    if (const int error = turn_.Take(*folder_, patient))
+        return {error == EWOULDBLOCK ? File_Write_Step::Folder_Busy : File_Write_Step::No_Turn, error};
     return {};
 }
 
@@ -578,10 +558,10 @@ void Replacement_Journal::End(bool remove_backups)
     work_.Close();
 }
 
-void Recover_Folder(Work_Folders& look, Work_Folder& work)
+void Recover_Folder(Work_Folders& look)
 {
     Folder_Turn turn;
-    if (!work.Is_Open() || turn.Take(work, false) != 0)
+    if (look.Found().empty() || turn.Take(*look.Folder(), false) != 0)
         return;
     for (const auto& found : look.Found())
         Recover_Work_Folder(*look.Folder(), *found);

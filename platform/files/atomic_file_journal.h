@@ -3,8 +3,8 @@
 // taken back: by the writer itself when one of its steps fails, and by the
 // user's next writer in that folder when the process ended in between (a
 // kill, a crash). Replacements of one user into one folder take turns (see
-// folder_turn.h) while they write the journal and put files in place or
-// back. Before any target is touched, every target that holds a
+// folder_turn.h) from the journal to the last rename, or to the end of the
+// taking back. Before any target is touched, every target that holds a
 // file keeps it as a backup in the user's work folder (a second name of the
 // same file, or a copy where the file system has no second names), and the
 // journal, held under a lock while its writer runs, lists every target,
@@ -58,11 +58,11 @@ public:
     // in the targets' folder (No_Work_Folder where none can be had).
     File_Write_Result Prepare(Work_Folders& look);
     // What orders the turns of several folders, so that two writers take
-    // them in one order: the work folder's device and inode.
+    // them in one order: the folder's device and inode.
     std::pair<qulonglong, qulonglong> Order() const;
-    // Takes the folder's turn (Folder_Busy where another writer keeps it).
+    // Takes the folder's turn (Folder_Busy where another writer keeps it,
+    // No_Turn where the turn's file cannot be used).
     File_Write_Result Take_Turn(bool patient);
-    void Release_Turn() { turn_.Release(); }
 
     // Under the turn: takes back what killed writers of the user left in
     // the work folders look found, then records the native targets, all in
@@ -114,8 +114,8 @@ private:
 
 // Takes back every replacement in the work folders look found whose writer
 // (of this user) ended before it was complete, and clears every file there
-// that no writer holds any more; where another writer holds the turn of
-// work (the work folder a single write chose), that writer does it instead.
-void Recover_Folder(Work_Folders& look, Work_Folder& work);
+// that no writer holds any more; where another writer holds the folder's
+// turn, that writer does it instead.
+void Recover_Folder(Work_Folders& look);
 
 } // namespace platform

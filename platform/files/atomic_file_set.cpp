@@ -30,13 +30,12 @@ File_Write_Result Replacement_Guard::Begin(std::span<const QString> paths)
         targets.push_back(target);
     }
     qsizetype failed = 0;
-    const File_Write_Result result = Begin_Targets(targets, &failed, false);
+    const File_Write_Result result = Begin_Targets(targets, &failed);
     failed_path_ = result.Ok() ? QString() : paths[failed];
     return result;
 }
 
-File_Write_Result Replacement_Guard::Begin_Targets(const std::vector<Write_Target>& targets, qsizetype* failed,
-                                                   bool hold_turns)
+File_Write_Result Replacement_Guard::Begin_Targets(const std::vector<Write_Target>& targets, qsizetype* failed)
 {
     Take_Back();
     // One journal for the targets of each folder, in the order they come,
@@ -83,10 +82,6 @@ File_Write_Result Replacement_Guard::Begin_Targets(const std::vector<Write_Targe
         const File_Write_Result begun = journals_[f]->Begin(*folders[f].Look, folders[f].Members, &member);
         if (!begun.Ok())
             return fail(f, member, begun);
-    }
-    if (!hold_turns) {
-        for (const auto& journal : journals_)
-            journal->Release_Turn();
     }
     return {};
 }
@@ -164,7 +159,7 @@ File_Write_Result Atomic_File_Set::Commit()
     for (const auto& file : files_)
         targets.push_back(file->Target());
     qsizetype failed = 0;
-    const File_Write_Result kept = guard.Begin_Targets(targets, &failed, true);
+    const File_Write_Result kept = guard.Begin_Targets(targets, &failed);
     if (!kept.Ok()) {
         failed_path_ = files_[static_cast<std::size_t>(failed)]->Path();
         return kept;

@@ -9,7 +9,8 @@
 // and every new one is removed, so the folder holds what it held before;
 // when the process ends in between, the next writer in the folder does the
 // same. Only when the last member is in place does the journal go, and the
-// backups with it.
+// backups with it. The folders' turns (see folder_turn.h) are held from the
+// journal to the last rename, or to the end of the taking back.
 
 #include "platform/files/atomic_file.h"
 
@@ -27,7 +28,9 @@ class Replacement_Journal;
 // Keeps files as they are while something else replaces them: unless Keep()
 // is called, each path holds again what it held at Begin when the guard goes
 // (a path that held no file holds none), also after a kill, by the next
-// writer in its folder.
+// writer in its folder. The guard holds the turns of its folders from Begin
+// to its end, so that the writes under it (which share them) are one write
+// for every other writer of the user: none falls between them.
 class Replacement_Guard {
 public:
     Replacement_Guard();
@@ -47,10 +50,8 @@ private:
     friend class Atomic_File_Set;
 
     // Begin for resolved targets; failed receives the index of the one that
-    // failed. The folders' turns are held until the end where hold_turns,
-    // else let go once the journals are written.
-    File_Write_Result Begin_Targets(const std::vector<Write_Target>& targets, qsizetype* failed,
-                                    bool hold_turns);
+    // failed.
+    File_Write_Result Begin_Targets(const std::vector<Write_Target>& targets, qsizetype* failed);
     // The work folder of target's folder.
     const Work_Folder* Work_Of(const Write_Target& target) const;
     // Records that the fresh file open as fd is about to take target's place,

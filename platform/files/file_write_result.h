@@ -15,6 +15,7 @@ enum class File_Write_Step {
     Link_Refused,   // a link on the way to the target is not followed (see write_target.h)
     Folder_Busy,    // another write of the user's into the folder kept its turn too long
     No_Work_Folder, // a set found every name its work folder may take taken by other entries
+    No_Turn,        // the user's file by which writes into the folder take turns cannot be used
 };
 
 struct File_Write_Result {

@@ -191,6 +191,8 @@ bool Lock_File(int fd, int operation)
     return result == 0;
 }
 
+bool No_Locks(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; }
+
 bool Lock_Temporary(int fd) { return Lock_File(fd, LOCK_EX | LOCK_NB); }
 
 Work_Folder::~Work_Folder() { Close(); }

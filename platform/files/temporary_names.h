@@ -30,6 +30,7 @@
 
 #include <QByteArray>
 
+#include <chrono>
 #include <memory>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -44,6 +45,11 @@ enum class Temporary_Kind {
 
 // How many names a work folder may take in one folder.
 inline constexpr int WORK_FOLDER_NAMES = 16;
+
+// How long a writer waits for another writer of the same user in the same
+// folder: far longer than any set takes to put its files in place, so that
+// only a writer that is stopped keeps another waiting that long.
+inline constexpr auto PATIENCE = std::chrono::seconds(3);
 
 // The native name of name in folder.
 QByteArray In_Folder(const QByteArray& folder, const QByteArray& name);
@@ -79,6 +85,9 @@ bool Is_Own(const struct stat& info);
 
 // flock(2), resumed after a signal; false with errno.
 bool Lock_File(int fd, int operation);
+
+// Whether error is how flock(2) tells that the file system has no locks.
+bool No_Locks(int error);
 
 
 // Takes the lock that marks a temporary as in use; false when another

@@ -21,8 +21,9 @@
 
 namespace {
 
-// Set, the system has no locks, as some network file systems have none.
-bool g_no_locks = false;
+// Set, the system has no locks, as some network file systems have none: the
+// error by which flock() tells it.
+int g_no_locks = 0;
 // Set, the turn's holder removes it between the next writer's open and lock.
 bool g_turn_removed_before_lock = false;
 // Set, the writer stops once it holds this many turns, tells through
@@ -40,7 +41,15 @@ QByteArray Path_Of(int fd)
     return got > 0 ? path.left(got) : QByteArray();
 }
 
-bool Is_Turn(int fd) { return Path_Of(fd).endsWith("/turn"); }
+bool Is_Turn(int fd)
+{
+    const QByteArray path = Path_Of(fd);
+    for (const QByteArray& folder : platform::Turns_Folder_Paths()) {
+        if (path.startsWith(folder + '/'))
+            return true;
+    }
+    return false;
+}
 
 void Pause()
 {
@@ -55,7 +64,7 @@ extern "C" int flock(int fd, int operation)
 {
     static const auto next = reinterpret_cast<int (*)(int, int)>(::dlsym(RTLD_NEXT, "flock"));
     if (g_no_locks) {
-        errno = ENOLCK;
+        errno = g_no_locks;
         return -1;
     }
     const bool turn = (operation & LOCK_EX) && Is_Turn(fd);
@@ -95,11 +104,17 @@ public:
         EXPECT_EQ(::pipe(resume_), 0);
         pid_ = ::fork();
         if (pid_ == 0) {
+            Close(paused_[0]);
+            Close(resume_[1]);
             g_paused = paused_[1];
             g_resume = resume_[0];
             ::_exit(body());
         }
         EXPECT_GT(pid_, 0);
+        // Only the child writes that it stopped: a child that ends first
+        // closes the pipe, and Stopped() learns it at once.
+        Close(paused_[1]);
+        Close(resume_[0]);
     }
     ~Child()
     {
@@ -107,13 +122,17 @@ public:
             ::kill(pid_, SIGKILL);
             ::waitpid(pid_, nullptr, 0);
         }
-        for (const int fd : {paused_[0], paused_[1], resume_[0], resume_[1]})
-            ::close(fd);
+        Close(paused_[0]);
+        Close(resume_[1]);
     }
+    // Whether the child stopped where it was to stop; false at once where it
+    // ended before.
     bool Stopped()
     {
         char byte = 0;
-        return ::read(paused_[0], &byte, 1) == 1;
+        const bool stopped = ::read(paused_[0], &byte, 1) == 1;
+        EXPECT_TRUE(stopped) << "the child ended before it stopped";
+        return stopped;
     }
     void Go_On() { EXPECT_EQ(::write(resume_[1], "r", 1), 1); }
     // Its exit status, or -1 where it has not ended within seconds (it is
@@ -133,6 +152,13 @@ public:
     }
 
 private:
+    static void Close(int& fd)
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+
     pid_t pid_ = -1;
     int paused_[2] = {-1, -1};
     int resume_[2] = {-1, -1};
@@ -151,10 +177,12 @@ Contents Targets(const QString& folder)
 
 } // namespace
 
-// An upload whose guard covers a folder while the component's box waits for
-// the user holds no turn there: another editor's disk into that folder is
-// written at once, and the guard, let go later, takes back only its own.
-TEST(Folder_Turn, A_Guard_Waiting_For_The_User_Holds_Back_No_Other_Writer)
+// An upload whose guard covers a folder holds its turn to the end, also
+// while the component's box waits for the user: another editor's disk into
+// that folder waits a few seconds at most, then refuses and writes nothing,
+// so that no write falls between the upload's; the guard, let go later,
+// takes back its own.
+TEST(Folder_Turn, A_Guard_Waiting_For_The_User_Keeps_Others_Out_A_Few_Seconds_At_Most)
 {
     QTemporaryDir dir;
     const QString folder = dir.path() + QLatin1Char('/');
@@ -172,12 +200,12 @@ TEST(Folder_Turn, A_Guard_Waiting_For_The_User_Holds_Back_No_Other_Writer)
     Child other([&] {
         return Exit_Code(Write_Set({folder + QStringLiteral("x.txt"), folder + QStringLiteral("config.ldr")}, "other"));
     });
-    EXPECT_EQ(other.Ended_Within(2), 0);
+    EXPECT_EQ(other.Ended_Within(6), Exit_Code({platform::File_Write_Step::Folder_Busy, EWOULDBLOCK}));
     upload.Go_On();
     EXPECT_EQ(upload.Ended_Within(10), 0);
     EXPECT_EQ(Folder_Contents(folder), Contents({{QStringLiteral("x.cfg"), "old"},
-                                                 {QStringLiteral("x.txt"), "other"},
-                                                 {QStringLiteral("config.ldr"), "other"}}));
+                                                 {QStringLiteral("x.txt"), "old"},
+                                                 {QStringLiteral("config.ldr"), "old"}}));
 }
 
 // A set stopped while it holds the turn keeps another set waiting a few
@@ -238,7 +266,7 @@ TEST(Folder_Turn, A_File_System_Without_Locks_Takes_Every_Write)
     QTemporaryDir dir;
     const QString folder = dir.path() + QLatin1Char('/');
     Put(folder + QStringLiteral("x.cfg"), "old");
-    g_no_locks = true;
+    g_no_locks = ENOLCK;
     EXPECT_TRUE(platform::Write_Whole_File(folder + QStringLiteral("one.cfg"), "1").Ok());
     EXPECT_TRUE(Write_Set({folder + QStringLiteral("x.txt"), folder + QStringLiteral("config.ldr")}, "set").Ok());
     {
@@ -246,7 +274,7 @@ TEST(Folder_Turn, A_File_System_Without_Locks_Takes_Every_Write)
         EXPECT_TRUE(guard.Begin(QStringList{folder + QStringLiteral("x.cfg")}).Ok());
         EXPECT_TRUE(Write_Set({folder + QStringLiteral("x.cfg")}, "guarded").Ok());
     }
-    g_no_locks = false;
+    g_no_locks = 0;
     EXPECT_EQ(Targets(folder), Contents({{QStringLiteral("one.cfg"), "1"},
                                  {QStringLiteral("x.cfg"), "old"},
                                  {QStringLiteral("x.txt"), "set"},
@@ -260,13 +288,13 @@ TEST(Folder_Turn, A_Turn_Removed_While_It_Was_Awaited_Is_Taken_Anew)
     QTemporaryDir dir;
     platform::Folder_Ref folder;
     ASSERT_TRUE(platform::Resolve_Folder(dir.path() + QStringLiteral("/x.cfg"), folder).Ok());
-    platform::Work_Folder work;
-    ASSERT_EQ(work.Open(folder), 0);
     g_turn_removed_before_lock = true;
     platform::Folder_Turn turn;
-    ASSERT_EQ(turn.Take(work, true), 0);
+    ASSERT_EQ(turn.Take(*folder, true), 0);
     EXPECT_FALSE(g_turn_removed_before_lock);
-    const int named = ::openat(work.Fd(), "turn", O_RDONLY | O_CLOEXEC);
+    const QByteArray name = QByteArray::number(static_cast<qulonglong>(folder->Device())) + '-' +
+                            QByteArray::number(static_cast<qulonglong>(folder->Inode()));
+    const int named = ::open((platform::Turns_Folder_Paths().first() + '/' + name).constData(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(named, 0);
     EXPECT_NE(::flock(named, LOCK_EX | LOCK_NB), 0); // held by this writer's turn
     ::close(named);
@@ -286,4 +314,125 @@ TEST(Folder_Turn, A_Set_Naming_One_Folder_Two_Ways_Takes_Its_Turn_Once)
     });
     EXPECT_EQ(writer.Ended_Within(2), 0);
     EXPECT_EQ(Targets(dir.path()).value(QStringLiteral("real.cfg")), "set");
+}
+
+// Another account's entry at the user's first work-folder name, removed
+// while the user's set holds its turn in its work folder of the next name:
+// the user's next set takes no turn of its own in the freed name. It waits a
+// few seconds, then refuses and writes nothing.
+TEST(Folder_Turn, One_Turn_For_A_Folder_Whichever_Work_Folder_Name_A_Set_Uses)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    const QString first_name = folder + QString::fromLocal8Bit(platform::Work_Folder_Bare_Name());
+    Put(first_name, "another's entry");
+    const QStringList disk{folder + QStringLiteral("x.cfg"), folder + QStringLiteral("config.ldr")};
+    Child first([&] {
+        g_pause_at_turn = 1;
+        return Exit_Code(Write_Set(disk, "first"));
+    });
+    ASSERT_TRUE(first.Stopped());
+    ASSERT_TRUE(QFile::remove(first_name));
+    Child second([&] { return Exit_Code(Write_Set(disk, "second")); });
+    EXPECT_EQ(second.Ended_Within(6), Exit_Code({platform::File_Write_Step::Folder_Busy, EWOULDBLOCK}));
+    first.Go_On();
+    EXPECT_EQ(first.Ended_Within(10), 0);
+    EXPECT_EQ(Folder_Contents(folder), Contents({{QStringLiteral("x.cfg"), "first"},
+                                                 {QStringLiteral("config.ldr"), "first"}}));
+}
+
+// A writer killed while it held a folder's turn keeps nobody waiting: the
+// next set takes the turn at once, and its file goes when that set ends.
+TEST(Folder_Turn, A_Killed_Writers_Turn_Is_Taken_At_Once)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    platform::Folder_Ref reached;
+    ASSERT_TRUE(platform::Resolve_Folder(folder + QStringLiteral("x.cfg"), reached).Ok());
+    const QByteArray turn = platform::Turns_Folder_Paths().first() + '/' +
+                            QByteArray::number(static_cast<qulonglong>(reached->Device())) + '-' +
+                            QByteArray::number(static_cast<qulonglong>(reached->Inode()));
+    {
+        Child killed([&] {
+            g_pause_at_turn = 1;
+            return Exit_Code(Write_Set({folder + QStringLiteral("x.cfg")}, "killed"));
+        });
+        ASSERT_TRUE(killed.Stopped());
+    } // killed as it stands
+    EXPECT_EQ(::access(turn.constData(), F_OK), 0);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Write_Set({folder + QStringLiteral("x.cfg")}, "next").Ok());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_NE(::access(turn.constData(), F_OK), 0);
+    EXPECT_EQ(Folder_Contents(folder), Contents({{QStringLiteral("x.cfg"), "next"}}));
+}
+
+// Whatever stands at the name "turn" in the user's work folder, where an
+// earlier build kept its turn (a file nobody may read, a FIFO, a folder, a
+// link, a file held by a writer), stops no set and stays as it is; a file
+// nobody holds goes, so that the work folder can go too.
+TEST(Folder_Turn, An_Earlier_Builds_Turn_In_The_Work_Folder_Stops_No_Set)
+{
+    for (int kind = 0; kind < 6; ++kind) {
+        SCOPED_TRACE(kind);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QLatin1Char('/');
+        const QByteArray work = QFile::encodeName(folder) + platform::Work_Folder_Bare_Name();
+        ASSERT_EQ(::mkdir(work.constData(), 0700), 0);
+        const QByteArray turn = work + "/turn";
+        int held = -1;
+        switch (kind) {
+        case 0: Put(QFile::decodeName(turn), ""); ASSERT_EQ(::chmod(turn.constData(), 0), 0); break;
+        case 1: ASSERT_EQ(::mkfifo(turn.constData(), 0600), 0); break;
+        case 2: ASSERT_EQ(::mkdir(turn.constData(), 0700), 0); break;
+        case 3: ASSERT_EQ(::symlink("/dev/null", turn.constData()), 0); break;
+        case 4:
+        case 5:
+            Put(QFile::decodeName(turn), "");
+            if (kind == 5)
+                break;
+            held = ::open(turn.constData(), O_RDONLY | O_CLOEXEC);
+            ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+            break;
+        }
+        EXPECT_TRUE(Write_Set({folder + QStringLiteral("x.cfg"), folder + QStringLiteral("x.txt")}, "set").Ok());
+        struct stat standing {};
+        const bool idle_file = kind == 5 || (kind == 0 && ::geteuid() == 0); // root reads it all the same
+        EXPECT_EQ(::lstat(turn.constData(), &standing) == 0, !idle_file);
+        if (held >= 0)
+            ::close(held);
+        EXPECT_EQ(Targets(folder), Contents({{QStringLiteral("x.cfg"), "set"}, {QStringLiteral("x.txt"), "set"}}));
+    }
+}
+
+// What stands at the turn's own name in the user's folder of turns and is
+// not a usable file of the user's (a FIFO, a folder, a link) refuses a set
+// with a failure that names its cause, and writes nothing.
+TEST(Folder_Turn, An_Unusable_Turn_File_Names_Its_Cause)
+{
+    for (int kind = 0; kind < 3; ++kind) {
+        SCOPED_TRACE(kind);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QLatin1Char('/');
+        Put(folder + QStringLiteral("x.cfg"), "old");
+        platform::Folder_Ref reached;
+        ASSERT_TRUE(platform::Resolve_Folder(folder + QStringLiteral("x.cfg"), reached).Ok());
+        platform::Folder_Turn made; // makes the folder of turns
+        ASSERT_EQ(made.Take(*reached, false), 0);
+        made.Release();
+        const QByteArray turn = platform::Turns_Folder_Paths().first() + '/' +
+                                QByteArray::number(static_cast<qulonglong>(reached->Device())) + '-' +
+                                QByteArray::number(static_cast<qulonglong>(reached->Inode()));
+        const int planted = kind == 0   ? ::mkfifo(turn.constData(), 0600)
+                            : kind == 1 ? ::mkdir(turn.constData(), 0700)
+                                        : ::symlink("/dev/null", turn.constData());
+        ASSERT_EQ(planted, 0);
+        const platform::File_Write_Result result = Write_Set({folder + QStringLiteral("x.cfg")}, "set");
+        if (kind == 1)
+            ::rmdir(turn.constData());
+        else
+            ::unlink(turn.constData());
+        EXPECT_EQ(result.Step, platform::File_Write_Step::No_Turn);
+        EXPECT_EQ(Targets(folder), Contents({{QStringLiteral("x.cfg"), "old"}}));
+    }
 }
