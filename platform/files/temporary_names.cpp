@@ -276,12 +276,13 @@ void Work_Folder::Close()
 {
     if (fd_ < 0)
         return;
-    // Removed only while no writer is making a file in it; a folder that
-    // still holds anything stays. Another writer that holds it open opens it
-    // anew once it finds it gone.
+    // Removed only while no writer is making a file in it (where the file
+    // system has no locks, whenever it is empty); a folder that still holds
+    // anything stays. Another writer that holds it open opens it anew once
+    // it finds it gone.
     if (removes_ && parent_) {
         const Work_Folder_Lock lock(*this, true);
-        if (lock.Held())
+        if (lock.Held() || No_Locks(lock.Error()))
             static_cast<void>(::unlinkat(parent_->Fd(), name_.constData(), AT_REMOVEDIR));
     }
     ::close(fd_);
@@ -336,6 +337,7 @@ Work_Folder_Lock::Work_Folder_Lock(const Work_Folder& folder, bool exclusive)
     fd_ = folder.Is_Open() ? ::openat(folder.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     if (fd_ >= 0)
         held_ = Lock_File(fd_, exclusive ? LOCK_EX | LOCK_NB : LOCK_SH);
+    error_ = held_ ? 0 : fd_ < 0 ? EBADF : errno;
 }
 
 Work_Folder_Lock::~Work_Folder_Lock()

@@ -178,10 +178,13 @@ public:
     Work_Folder_Lock& operator=(const Work_Folder_Lock&) = delete;
 
     bool Held() const { return held_; }
+    // Why it is not held: the errno (0 when held).
+    int Error() const { return error_; }
 
 private:
     int fd_ = -1;
     bool held_ = false;
+    int error_ = 0;
 };
 
 } // namespace platform

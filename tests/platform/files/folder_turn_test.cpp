@@ -259,26 +259,30 @@ TEST(Folder_Turn, Sets_Over_Two_Folders_In_Opposite_Orders_Both_End)
     EXPECT_EQ(Folder_Contents(two.path()).value(QStringLiteral("b.cfg")), "second");
 }
 
-// Where the file system refuses locks, single saves, sets and guarded
-// uploads are written as before, without turns.
+// Where the file system refuses locks (by any of the errors that tell it),
+// single saves, sets and guarded uploads are written as before, without
+// turns, and leave no empty work folder behind.
 TEST(Folder_Turn, A_File_System_Without_Locks_Takes_Every_Write)
 {
-    QTemporaryDir dir;
-    const QString folder = dir.path() + QLatin1Char('/');
-    Put(folder + QStringLiteral("x.cfg"), "old");
-    g_no_locks = ENOLCK;
-    EXPECT_TRUE(platform::Write_Whole_File(folder + QStringLiteral("one.cfg"), "1").Ok());
-    EXPECT_TRUE(Write_Set({folder + QStringLiteral("x.txt"), folder + QStringLiteral("config.ldr")}, "set").Ok());
-    {
-        platform::Replacement_Guard guard;
-        EXPECT_TRUE(guard.Begin(QStringList{folder + QStringLiteral("x.cfg")}).Ok());
-        EXPECT_TRUE(Write_Set({folder + QStringLiteral("x.cfg")}, "guarded").Ok());
+    for (const int error : {ENOLCK, EOPNOTSUPP, ENOSYS}) {
+        SCOPED_TRACE(error);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QLatin1Char('/');
+        Put(folder + QStringLiteral("x.cfg"), "old");
+        g_no_locks = error;
+        EXPECT_TRUE(platform::Write_Whole_File(folder + QStringLiteral("one.cfg"), "1").Ok());
+        EXPECT_TRUE(Write_Set({folder + QStringLiteral("x.txt"), folder + QStringLiteral("config.ldr")}, "set").Ok());
+        {
+            platform::Replacement_Guard guard;
+            EXPECT_TRUE(guard.Begin(QStringList{folder + QStringLiteral("x.cfg")}).Ok());
+            EXPECT_TRUE(Write_Set({folder + QStringLiteral("x.cfg")}, "guarded").Ok());
+        }
+        g_no_locks = 0;
+        EXPECT_EQ(Folder_Contents(folder), Contents({{QStringLiteral("one.cfg"), "1"},
+                                                     {QStringLiteral("x.cfg"), "old"},
+                                                     {QStringLiteral("x.txt"), "set"},
+                                                     {QStringLiteral("config.ldr"), "set"}}));
     }
-    g_no_locks = 0;
-    EXPECT_EQ(Targets(folder), Contents({{QStringLiteral("one.cfg"), "1"},
-                                 {QStringLiteral("x.cfg"), "old"},
-                                 {QStringLiteral("x.txt"), "set"},
-                                 {QStringLiteral("config.ldr"), "set"}}));
 }
 
 // A turn file its holder removed between this writer's open and its lock is
