@@ -41,6 +41,13 @@ bool No_Unnamed_Files(int error)
     return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
 
+// The error of a work folder's failure to make a file: a clearing of
+// another writer kept it too long.
+File_Write_Step Step_Of_Create(int error)
+{
+    return error == EWOULDBLOCK ? File_Write_Step::Folder_Busy : File_Write_Step::Open;
+}
+
 } // namespace
 
 File_Write_Result Reached_Folders::Resolve(const QString& path, Write_Target& target)
@@ -116,7 +123,7 @@ File_Write_Result Atomic_File::Open()
             beside_ = fd_ >= 0;
         }
         if (fd_ < 0)
-            return Fail(File_Write_Step::Open, errno);
+            return Fail(Step_Of_Create(errno), errno);
     } else {
         static_cast<void>(Lock_Temporary(fd_));
     }

@@ -431,7 +431,7 @@ File_Write_Result Replacement_Journal::Begin(Work_Folders& look, const std::vect
         Recover_Work_Folder(*folder_, *work);
     fd_ = work_.Create(Temporary_Kind::Journal, S_IRUSR | S_IWUSR, name_);
     if (fd_ < 0)
-        return {File_Write_Step::Open, errno};
+        return {errno == EWOULDBLOCK ? File_Write_Step::Folder_Busy : File_Write_Step::Open, errno};
     for (const Write_Target& target : targets) {
         *failed = static_cast<qsizetype>(entries_.size());
         Entry entry;

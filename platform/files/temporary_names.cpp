@@ -8,6 +8,7 @@
 #include <functional>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -26,6 +27,7 @@ constexpr int ATTEMPTS = 100;
 constexpr char LETTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr mode_t WORK_FOLDER_MODE = S_IRWXU;
 constexpr mode_t OTHERS_WRITE = S_IWGRP | S_IWOTH;
+constexpr auto POLL = std::chrono::milliseconds(20);
 
 bool Is_Name_Letter(char c) { return c != '\0' && std::strchr(LETTERS, c) != nullptr; }
 
@@ -191,6 +193,18 @@ bool Lock_File(int fd, int operation)
     return result == 0;
 }
 
+bool Lock_Patiently(int fd, int operation, bool patient)
+{
+    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    for (;;) {
+        if (Lock_File(fd, operation | LOCK_NB))
+            return true;
+        if (errno != EWOULDBLOCK || !patient || std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(POLL);
+    }
+}
+
 bool No_Locks(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; }
 
 bool Lock_Temporary(int fd) { return Lock_File(fd, LOCK_EX | LOCK_NB); }
@@ -251,7 +265,11 @@ int Work_Folder::Create(Temporary_Kind kind, mode_t mode, QByteArray& name)
     const int error = Under_Fresh_Name(
         [&] { return (kind == Temporary_Kind::Fresh ? FRESH_PREFIX : JOURNAL_PREFIX) + Random_Letters(); },
         [&](const QByteArray& candidate) {
+            // A clearing that a stopped writer holds keeps this one waiting
+            // a few seconds at most.
             const Work_Folder_Lock lock(*this, false);
+            if (!lock.Held() && lock.Error() == EWOULDBLOCK)
+                return EWOULDBLOCK;
             fd = ::openat(fd_, candidate.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
             if (fd >= 0)
                 static_cast<void>(Lock_Temporary(fd));
@@ -336,7 +354,7 @@ Work_Folder_Lock::Work_Folder_Lock(const Work_Folder& folder, bool exclusive)
 {
     fd_ = folder.Is_Open() ? ::openat(folder.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     if (fd_ >= 0)
-        held_ = Lock_File(fd_, exclusive ? LOCK_EX | LOCK_NB : LOCK_SH);
+        held_ = Lock_Patiently(fd_, exclusive ? LOCK_EX : LOCK_SH, !exclusive);
     error_ = held_ ? 0 : fd_ < 0 ? EBADF : errno;
 }
 

@@ -86,9 +86,13 @@ bool Is_Own(const struct stat& info);
 // flock(2), resumed after a signal; false with errno.
 bool Lock_File(int fd, int operation);
 
+// flock(2) of operation (LOCK_SH or LOCK_EX) without waiting, tried again
+// for PATIENCE at most where patient; false with errno (EWOULDBLOCK when
+// another holder kept it all that time).
+bool Lock_Patiently(int fd, int operation, bool patient);
+
 // Whether error is how flock(2) tells that the file system has no locks.
 bool No_Locks(int error);
-
 
 // Takes the lock that marks a temporary as in use; false when another
 // holder has it.
@@ -123,8 +127,9 @@ public:
     bool Usable() const;
 
     // Creates a file of kind with mode (less the umask), locked before any
-    // clearing can see it; its descriptor, or -1 with errno. name receives
-    // its bare name.
+    // clearing can see it; its descriptor, or -1 with errno (EWOULDBLOCK
+    // where a clearing of another writer kept the folder too long). name
+    // receives its bare name.
     int Create(Temporary_Kind kind, mode_t mode, QByteArray& name);
     // Links the open unnamed file fd in under a fresh name; false with errno.
     bool Link(int fd, QByteArray& name);
@@ -168,8 +173,8 @@ private:
     std::vector<Place> places_;
 };
 
-// The lock on a work folder by which creation (shared) and clearing
-// (exclusive, never waiting) exclude each other.
+// The lock on a work folder by which creation (shared, waiting PATIENCE at
+// most) and clearing (exclusive, never waiting) exclude each other.
 class Work_Folder_Lock {
 public:
     Work_Folder_Lock(const Work_Folder& folder, bool exclusive);

@@ -22,6 +22,7 @@
 #include <functional>
 #include <grp.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -909,4 +910,27 @@ TEST(Replacement_Recovery, Each_Write_Looks_Up_The_Work_Folder_Names_Once)
     EXPECT_LE(lookups([&] { ASSERT_TRUE(guard.Begin(QStringList{files[0].Path, files[2].Path}).Ok()); }), most);
     EXPECT_LE(lookups([&] { ASSERT_TRUE(platform::Write_Whole_Files(files, nullptr).Ok()); }), most);
     guard.Keep();
+}
+
+// Where the file system has no unnamed files, a single save does not wait
+// for ever behind a writer stopped while it clears its work folder there: it
+// refuses after a few seconds, as a set does behind a stopped set, and
+// writes nothing.
+TEST(Replacement_Recovery, A_Save_Waits_A_Few_Seconds_At_Most_Behind_A_Stopped_Clearing)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    const QString work = Own_Work_Folder(folder);
+    ASSERT_EQ(::mkdir(Native(work).constData(), 0700), 0);
+    const int clearing = ::open(Native(work).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(clearing, LOCK_EX | LOCK_NB), 0);
+    const int status = In_Child([&] {
+        g_refuse_unnamed = true;
+        ::alarm(10); // killed where it waits for ever
+        const platform::File_Write_Result saved = platform::Write_Whole_File(folder + QStringLiteral("/x.cfg"), "x");
+        return saved.Step == platform::File_Write_Step::Folder_Busy ? 0 : 1;
+    });
+    ::close(clearing);
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/x.cfg")));
 }
