@@ -122,7 +122,8 @@ QString Get_Open_File_Name(const QString& title, const QString& filter, const QS
 }
 
 QString Get_Save_File_Name(const QString& title, const QString& filter, const QString& file_name,
-                           const Save_Name_Completion& complete, const QString& directory)
+                           const Save_Name_Completion& complete, const QString& directory,
+                           const Save_Name_Refusal& refused)
 {
     FileDialogRequest request{FileDialogRequest::Kind::Save, title, directory, filter, file_name, QString()};
     for (;;) {
@@ -130,6 +131,8 @@ QString Get_Save_File_Name(const QString& title, const QString& filter, const QS
         if (chosen.isEmpty())
             return QString();
         const QString name = complete ? complete(chosen) : chosen;
+        if (refused && refused(name))
+            return QString();
         const QFileInfo info(name);
         if (!info.exists() || info.isDir() || May_Replace(name, title))
             return name;

@@ -44,14 +44,20 @@ bool May_Replace(const QString& path, const QString& title);
 // example adds a default extension).
 using Save_Name_Completion = std::function<QString(const QString& chosen)>;
 
+// Whether the name a Save dialog's file would be written under is refused
+// outright (its box then shown), before anything is asked about it.
+using Save_Name_Refusal = std::function<bool(const QString& name)>;
+
 // A Save dialog. The answer is the name that will be written: the chosen one
-// after `complete`. When a file of that name exists the user is asked
+// after `complete`. A name that `refused` refuses ends the dialog as a
+// cancel would. When a file of that name exists the user is asked
 // "<name> already exists.\nDo you want to replace it?" (titled as the dialog;
 // Enter answers No); No shows the dialog again with that name. Empty when the user cancelled.
 QString Get_Save_File_Name(const QString& title, const QString& filter,
                            const QString& file_name = QString(),
                            const Save_Name_Completion& complete = {},
-                           const QString& directory = QString());
+                           const QString& directory = QString(),
+                           const Save_Name_Refusal& refused = {});
 QString Get_Existing_Directory(const QString& title, const QString& directory = QString());
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "editor/main_window/file_commands.h"
 
 #include "editor/core/ascii_hex.h"
+#include "editor/core/file_errors.h"
 #include "editor/core/ort_types.h"
 #include "editor/core/text_helpers.h"
 #include "editor/document/change_check.h"
@@ -18,6 +19,7 @@
 #include "editor/secured_partition/secured_mod.h"
 #include "editor/user_partition/user_mod.h"
 #include "platform/file_dialog_service.h"
+#include "platform/files/write_target.h"
 #include "platform/message_service.h"
 
 #include <QAction>
@@ -48,14 +50,35 @@ QString With_Default_Extension(const QString& name, const QString& extension)
     return name + QLatin1Char('.') + extension;
 }
 
+// The box of a name refused because of a link that is not followed.
+void Show_Link_Not_Followed(const QString& name)
+{
+    platform::Critical(name + QStringLiteral("\n\n") + core::File_Error_Description(core::LINK_NOT_FOLLOWED) +
+                           QLatin1Char('.'),
+                       QStringLiteral("Link Not Followed"));
+}
+
+// Whether name is, or lies behind, a link that writes do not follow; its
+// box is then shown, before anything is asked about the file it leads to.
+bool Link_Refused(const QString& name)
+{
+    platform::Write_Target target;
+    if (platform::Resolve_Target(name, target).Step != platform::File_Write_Step::Link_Refused)
+        return false;
+    Show_Link_Not_Followed(name);
+    return true;
+}
+
 // The name a Save dialog's file is written under: asked about when it
-// exists, after the default extension has been added.
+// exists, after the default extension has been added; refused at once
+// behind a link that is not followed.
 QString Ask_Save(const QString& title, const QString& filter, const QString& current,
                  const QString& extension)
 {
     return platform::Get_Save_File_Name(
         title, filter, core::Strip_Extension(current),
-        [&extension](const QString& chosen) { return With_Default_Extension(chosen, extension); });
+        [&extension](const QString& chosen) { return With_Default_Extension(chosen, extension); }, QString(),
+        Link_Refused);
 }
 
 } // namespace
@@ -124,8 +147,7 @@ void File_Commands::Report_Command_Error(const QString& command, const QString& 
         return;
     }
     if (number == Ort_Loader::LINK_NOT_FOLLOWED) {
-        platform::Critical(name + QStringLiteral("\n\n") + description + QLatin1Char('.'),
-                           QStringLiteral("Link Not Followed"));
+        Show_Link_Not_Followed(name);
         return;
     }
     if (number == Ort_Loader::FILE_NOT_FOUND && command == QLatin1String("mnuOpen")) {
@@ -217,7 +239,8 @@ void File_Commands::mnuOpenCmtAsciiHex_Click()
     // The binary image is written beside the hex file; a file of its name
     // is replaced only when the user says so.
     const QString binary_path = name + QStringLiteral(".tmp");
-    if (QFileInfo::exists(binary_path) && !platform::May_Replace(binary_path, QStringLiteral("Open")))
+    if (Link_Refused(binary_path) ||
+        (QFileInfo::exists(binary_path) && !platform::May_Replace(binary_path, QStringLiteral("Open"))))
         return;
     std::optional<QString> binary;
     {

@@ -10,6 +10,7 @@
 #include "editor/pages/page_frame.h"
 #include "editor/pages/page_general.h"
 #include "support/child_process.h"
+#include "support/folder_files.h"
 
 #include <sys/stat.h>
 
@@ -445,4 +446,39 @@ TEST_F(FileCommandBoxes, ALinkThatIsNotFollowedGetsABoxNamingIt)
                                              "in a shared folder, which the editor does not follow."),
                    QStringLiteral("Link Not Followed"), MsgIcon::Critical, MsgButtons::Ok);
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("elsewhere"))));
+}
+
+// Such a link to a file that exists is refused before the question whether
+// to replace that file: the user is asked nothing, gets the refusal's box,
+// and the file stays as it was.
+TEST_F(FileCommandBoxes, ALinkThatIsNotFollowedIsRefusedBeforeTheReplaceQuestion)
+{
+    if (!test_support::May_Act_As_Others())
+        GTEST_SKIP() << "needs root to act as another account";
+    const QString shared = Path(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shared")));
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const QString elsewhere = Path(QStringLiteral("elsewhere"));
+    test_support::Put_File(elsewhere, "the user's");
+    const QString names[] = {shared + QStringLiteral("/a.cfg"), shared + QStringLiteral("/a.txt"),
+                             shared + QStringLiteral("/a.Hex")};
+    ASSERT_EQ(test_support::As_User(4701, 4701,
+                                    [&] {
+                                        for (const QString& name : names) {
+                                            if (!QFile::link(elsewhere, name))
+                                                return 1;
+                                        }
+                                        return 0;
+                                    }),
+              0);
+    Save_Every_Way_Refused(names);
+    for (int i = 0; i < 3; ++i)
+        Expect_Box(i,
+                   names[i] + QStringLiteral("\n\nThe name is, or lies behind, a link of another account "
+                                             "in a shared folder, which the editor does not follow."),
+                   QStringLiteral("Link Not Followed"), MsgIcon::Critical, MsgButtons::Ok);
+    QFile kept(elsewhere);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "the user's");
 }
