@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -193,6 +194,19 @@ TEST_F(ConversionReport, LinksAtTheReportsNameAreJudgedAsEveryWriteJudgesThem)
     });
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(Read_All(kept), "V's own");
+}
+
+// The user's own link at the report's name is followed: the report is
+// written into the file it leads to, and the link stays.
+TEST_F(ConversionReport, TheUsersOwnLinkAtTheReportsNameIsFollowed)
+{
+    const QString real = dir_.filePath("real.txt");
+    ASSERT_TRUE(QFile::link(real, dir_.filePath("linked.txt")));
+    {
+        Conversion_Report report(dir_.filePath("linked.txt"), REPORT_DAY);
+    }
+    EXPECT_TRUE(QFileInfo(dir_.filePath("linked.txt")).isSymLink());
+    EXPECT_FALSE(Read_All(real).isEmpty());
 }
 
 TEST_F(ConversionReport, CloseReportsAndEndsTheReport)

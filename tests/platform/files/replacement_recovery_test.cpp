@@ -912,6 +912,23 @@ TEST(Replacement_Recovery, Each_Write_Looks_Up_The_Work_Folder_Names_Once)
     guard.Keep();
 }
 
+// A disk set of other names puts right a killed disk write in its folder
+// before it writes its own: the older disk comes back whole.
+TEST(Replacement_Recovery, A_Set_Of_Other_Names_Puts_Right_A_Killed_Write_First)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    Put_Old_Disk(folder);
+    Killed_Disk_Write(folder);
+    const std::vector<platform::File_Bytes> files{{folder + QStringLiteral("/y.cfg"), "y image"},
+                                                  {folder + QStringLiteral("/y.txt"), "y report"}};
+    ASSERT_TRUE(platform::Write_Whole_Files(files, nullptr).Ok());
+    Contents expected = OLD_DISK;
+    expected.insert(QStringLiteral("y.cfg"), "y image");
+    expected.insert(QStringLiteral("y.txt"), "y report");
+    EXPECT_EQ(Folder_Contents(folder), expected);
+}
+
 // Where the file system has no unnamed files, a single save does not wait
 // for ever behind a writer stopped while it clears its work folder there: it
 // refuses after a few seconds, as a set does behind a stopped set, and
