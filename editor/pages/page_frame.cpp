@@ -175,6 +175,10 @@ void Page_Frame::Come_To_Front()
         ShowMe();
         return;
     }
+    // A minimized page cannot be activated (the window system has taken it
+    // off the screen): it is restored first, maximized if it was.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
 }

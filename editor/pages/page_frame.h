@@ -147,7 +147,7 @@ private:
                           const QString& status_name, QVBoxLayout*& items, QLabel*& status);
     void Init_Scrolling();
     // Shows the page in front of the other windows as the active window (a
-    // hidden page as ShowMe shows it).
+    // hidden page as ShowMe shows it, a minimized one restored).
     void Come_To_Front();
     // Sizes the page to its content within the screen's free area; with
     // grow_only it never becomes smaller than it is.

@@ -135,3 +135,24 @@ TEST_F(FieldUserIsInTest, OtherEditedFieldsStopTheCommandWithNothingWritten)
     Type_Then_Go_To_Main(pimbit.Control_107, QString());
     expect_stopped_in(pimbit.Control_107, DEFAULT_BOX);
 }
+
+// A page the user minimized after typing into it is out of his sight: a
+// command stops at its field's box, nothing written, and shows the page
+// again with the user in the field.
+TEST_F(FieldUserIsInTest, ACommandStoppedAtAMinimizedPageShowsItAgain)
+{
+    New_14();
+    Page_Cabin& cabin = main->Pages().Cabin();
+    Open_Page(cabin);
+    Type_Then_Go_To_Main(cabin.Control_25a, QStringLiteral("12ab"));
+    cabin.showMinimized();
+    testsupport::Activate(main);
+
+    EXPECT_FALSE(commands->mnuSaveAs_Click());
+    EXPECT_TRUE(files.Requests().isEmpty());
+    EXPECT_EQ(boxes.Texts(), QStringList{CODE_BOX});
+    testsupport::Settle();
+    EXPECT_FALSE(cabin.isMinimized());
+    EXPECT_TRUE(cabin.isActiveWindow());
+    EXPECT_TRUE(cabin.Control_25a->hasFocus());
+}
