@@ -5,6 +5,7 @@
 #include "editor/core/validation.h"
 #include "editor/core/value_helpers.h"
 #include "editor/pages/labelled_fields.h"
+#include "editor/pages/window_trail.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
@@ -81,6 +83,17 @@ void Finish_Click(QAbstractButton* button)
         button->setDown(false);
         button->click();
     });
+}
+
+// Whether own is the window the user was in when he went from it to the
+// main window (active) to give a command there (clicking the main window's
+// menu makes it the active window). Its focus field is then still the field
+// he is in, as long as he sees it: own is shown and not minimized, and no
+// other window has come up over it since (Window_Left_For).
+bool Left_For_The_Main_Window(const QWidget* own, const QWidget* active)
+{
+    return qobject_cast<const QMainWindow*>(active) && Window_Left_For(active) == own && own->isVisible() &&
+           !own->isMinimized();
 }
 
 bool Focus_Change_Checks(const QFocusEvent* event)
@@ -438,6 +451,8 @@ Field_Edit* Find_Field(const QLineEdit* edit)
 
 Field_Edit* Bind_Field(QLineEdit* edit, int char_set, Field_Check check, Focus_Rule rule)
 {
+    // Which field the user is in depends on the window he came from.
+    Follow_Windows();
     Field_Edit* field = Find_Field(edit);
     if (field)
         field->Set_Char_Set(char_set);
@@ -455,10 +470,19 @@ bool Validate_Field(QLineEdit* edit)
 
 QLineEdit* Field_The_User_Is_In(const QWidget* window)
 {
-    // A window keeps its focus field while the user is in another window,
-    // and while it is hidden: that field is not the one he is in.
-    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (!window || !edit || !window->isAncestorOf(edit) || !edit->isVisible() || !edit->isActiveWindow())
+    if (!window)
+        return nullptr;
+    const QWidget* const own = window->window();
+    QWidget* const active = QApplication::activeWindow();
+    QWidget* in = nullptr;
+    if (own == active)
+        in = QApplication::focusWidget();
+    else if (Left_For_The_Main_Window(own, active))
+        in = own->focusWidget();
+    // A window keeps its focus field while it is hidden, and while the
+    // single view hides the field: that field is not the one he is in.
+    auto* edit = qobject_cast<QLineEdit*>(in);
+    if (!edit || !window->isAncestorOf(edit) || !edit->isVisible())
         return nullptr;
     return edit;
 }

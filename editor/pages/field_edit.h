@@ -163,10 +163,14 @@ Field_Edit* Find_Field(const QLineEdit* edit);
 // An unbound field returns false.
 bool Validate_Field(QLineEdit* edit);
 
-// The field of window that the user is in: the one that holds the keyboard
-// focus, shown, in the active window; nullptr when he is in none of them.
-// The field a window keeps as its focus field while the user is in another
-// window, or that a hidden column holds, is not it.
+// The field of window that the user is in, nullptr when he is in none of
+// them: the shown field that holds the keyboard focus in the active window;
+// or, while the main window is the active window, the shown focus field of
+// the window he went from to the main window (clicking its menu activates
+// it), as long as that window is shown, not minimized, and no other window
+// has come up over it since (Window_Left_For). The focus field of a window he
+// left for any other window, of a hidden window, or that a hidden column
+// holds, is not it.
 QLineEdit* Field_The_User_Is_In(const QWidget* window);
 
 // What a window's ValidateControls does: runs the check of the bound field

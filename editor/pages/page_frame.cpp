@@ -154,24 +154,33 @@ bool Page_Frame::ValidateControls()
 
 bool Page_Frame::Validate_All_Controls()
 {
-    const auto show = [this](QLineEdit* field) {
-        if (!Dual_Mode() && In_SDU2_Column(field))
-            emit Dual_View_Wanted();
-        // The page comes to the front (another window may cover it) and
-        // the user is taken into the field.
-        if (isVisible()) {
-            raise();
-            activateWindow();
-        } else {
-            ShowMe();
-        }
-        field->setFocus(Qt::OtherFocusReason);
-    };
-    if (!pages::Validate_Window(this, show))
+    QLineEdit* corrected = nullptr;
+    if (!pages::Validate_Window(this, [&corrected](QLineEdit* field) { corrected = field; }))
         return true;
-    if (!isVisible())
-        ShowMe();
+    // Stopped by an edited field that its check corrected, or by the field
+    // the user is in, whose check keeps him there (the focus is back in it).
+    // He may have gone from the page to the main window, or another window
+    // may cover it: the page comes to the front with him in the field.
+    if (corrected && !Dual_Mode() && In_SDU2_Column(corrected))
+        emit Dual_View_Wanted();
+    Come_To_Front();
+    if (corrected)
+        corrected->setFocus(Qt::OtherFocusReason);
     return false;
+}
+
+void Page_Frame::Come_To_Front()
+{
+    if (!isVisible()) {
+        ShowMe();
+        return;
+    }
+    // A minimized page cannot be activated (the window system has taken it
+    // off the screen): it is restored first, maximized if it was.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
 }
 
 namespace {

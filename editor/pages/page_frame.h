@@ -77,17 +77,18 @@ public:
     void Fit_Changed_Content();
 
     // Runs the validation of the field of this page that the user is in
-    // (it holds the keyboard focus, shown, in the active window). Returns
-    // false when the field kept the focus (its value was corrected and the
-    // user has to look at it again).
+    // (pages::Field_The_User_Is_In: the page's focus field while the page is
+    // the active window, or while he has gone from it to the main window).
+    // Returns false when the field kept the focus (its value was corrected
+    // and the user has to look at it again).
     virtual bool ValidateControls();
     // What a save runs: ValidateControls, then the check of every field of
     // the page, shown or hidden, whose text the user or a screen reader
     // changed since code set it, in order, up to the first that corrects its
-    // value; that field is then shown with its page, brought to the front
-    // with the focus in the field (a field of the SDU 2 column while the
-    // page shows one SDU asks for Dual_View_Wanted first).
-    // Returns false when one did.
+    // value. When a field stops it (the one the user is in or an edited
+    // one), the page is brought to the front with the focus in that field
+    // (a field of the SDU 2 column while the page shows one SDU asks for
+    // Dual_View_Wanted first). Returns false when one did.
     bool Validate_All_Controls();
 
     // The last value given to Dual (false until the first call).
@@ -145,6 +146,9 @@ private:
     QGroupBox* Make_Frame(const QString& name, const QString& caption, const QString& tag,
                           const QString& status_name, QVBoxLayout*& items, QLabel*& status);
     void Init_Scrolling();
+    // Shows the page in front of the other windows as the active window (a
+    // hidden page as ShowMe shows it, a minimized one restored).
+    void Come_To_Front();
     // Sizes the page to its content within the screen's free area; with
     // grow_only it never becomes smaller than it is.
     void Fit_To_Content(bool grow_only);
