@@ -3,10 +3,14 @@
 #include "platform/message_service.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -33,6 +37,11 @@ bool Takes_Name_As_Typed(const QString& typed, const QString& suffix)
 // The Open dialog. It refuses a name whose file does not exist before it
 // answers, so the default suffix is added by the dialog: to a name typed
 // without an extension, unless that name is taken as typed.
+//
+// Its Open button takes what Enter takes. The dialog enables it only for a
+// name that its list shows, and a name that the filter hides (a download
+// file named without an extension among the CMT files) is there all the
+// same: Enter takes it, so Open is enabled wherever each name is there.
 class Open_Dialog final : public QFileDialog {
 public:
     Open_Dialog(QWidget* owner, const FileDialogRequest& r)
@@ -41,9 +50,16 @@ public:
         setAcceptMode(QFileDialog::AcceptOpen);
         setFileMode(QFileDialog::ExistingFile);
         setDefaultSuffix(suffix_);
+        // After the accept mode, which makes the dialog's buttons.
+        if (auto* buttons = findChild<QDialogButtonBox*>())
+            open_ = buttons->button(QDialogButtonBox::Open);
         // Runs after the dialog's own judgement of the typed name.
-        if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-            connect(name, &QLineEdit::textChanged, this, [this] { Suffix_For_Typed_Name(); });
+        if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            connect(name, &QLineEdit::textChanged, this, [this] {
+                Suffix_For_Typed_Name();
+                Open_For_Names_There();
+            });
+        }
         // The suffix comes before the suggested name, which the dialog
         // judges at once (its Open button stays disabled for a name it
         // cannot find).
@@ -71,7 +87,18 @@ private:
             setFileMode(QFileDialog::ExistingFile); // judges the name again
     }
 
+    void Open_For_Names_There()
+    {
+        if (open_ == nullptr || open_->isEnabled())
+            return;
+        const QStringList names = selectedFiles();
+        const auto there = [](const QString& name) { return QFileInfo::exists(name); };
+        if (!names.isEmpty() && std::all_of(names.cbegin(), names.cend(), there))
+            open_->setEnabled(true);
+    }
+
     const QString suffix_;
+    QPushButton* open_ = nullptr;
 };
 
 class RealFileDialogService final : public FileDialogService {

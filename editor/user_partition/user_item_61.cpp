@@ -1,8 +1,10 @@
 #include "editor/user_partition/user_item_61.h"
 
 #include "editor/core/conversion_report.h"
+#include "editor/core/ort_types.h"
 #include "editor/page_set/page_set.h"
 #include "editor/user_partition/user_item_numbers.h"
+#include "editor/user_partition/user_mod.h"
 #include "editor/user_partition/user_record_v11.h"
 #include "editor/user_partition/user_record_v14_layout.h"
 #include "editor/user_partition/user_v11_items.h"
@@ -91,13 +93,23 @@ std::vector<Fixed_Byte> Fixed_Bytes(Item_Coding coding)
     }
 }
 
+// Whether the target's save writes the fixed bytes as Write_Flags does: a
+// generation-11 target that does not hold item 61 writes them 0.
+bool Target_Writes_Fixed_Bytes()
+{
+    const Generation_Row* target = Current_Generation();
+    return target == nullptr || target->Items != Generation::V11
+           || Holds_Items_61_62(core::Versions().User_Current.Feature_Level);
+}
+
 constexpr int RADIX_DECIMAL = 0;
 
 // The decoded index when a save writes the flags back as they are stored.
 // Flags that no entry writes (a key no order has, a byte other than 0 and
 // 1) load as the list's default, with a "***" line; then each fixed byte
 // stored otherwise than the save writes it (but for an allowed 0) gets a
-// "***" line under the row's label and the byte's name ("lxi-A1").
+// "***" line under the row's label and the byte's name ("lxi-A1"), where
+// the target's save writes it so.
 void Load_Coded(QComboBox* box, const core::Record& record, const User_Item_Row& row, Item_Coding coding)
 {
     const int index = Decoded_Index(record, coding);
@@ -110,6 +122,8 @@ void Load_Coded(QComboBox* box, const core::Record& record, const User_Item_Row&
         int value = -1;
         core::Report_List_Change(box, value, label);
     }
+    if (!Target_Writes_Fixed_Bytes())
+        return;
     for (const Fixed_Byte& fixed : Fixed_Bytes(coding)) {
         const std::int64_t stored = record.Get(fixed.Field, fixed.Element);
         if (fixed.Zero_Allowed && stored == 0)

@@ -17,7 +17,8 @@ bool Is_Item_61_Coding(Item_Coding coding);
 // with a "***" line under the row's label, and report each byte beside the
 // flags that their save writes 1 when it is stored otherwise ("lxi-A1"); a
 // generation-11 file holds 0 there when saved at Feature_Level 0, which
-// gets no line.
+// gets no line. A target whose save writes item 61 as 0 (generation 11 at
+// Feature_Level 0) gets no line for those bytes.
 void Load_Item_61(Page_Set& pages, const core::Record& record, const User_Item_Row& row,
                   const Item_Place& place);
 

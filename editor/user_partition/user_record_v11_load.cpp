@@ -23,7 +23,7 @@ void Update_GUI_V11(Page_Set& pages)
     core::Record& record = User_Record_V11();
     const core::ORT_Version_Info& current = core::Versions().User_Current;
     const int airframer_level = current.Airframer_Level;
-    const bool features = current.Feature_Level != 0;
+    const bool features = Holds_Items_61_62(current.Feature_Level);
     Page_General& general = pages.General();
 
     const auto items = [&](Item_Step step) {

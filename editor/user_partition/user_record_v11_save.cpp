@@ -62,7 +62,7 @@ void Write_Directory_And_Names(Page_Set& pages, core::Record& record)
 
 void Write_Items_61_62(Page_Set& pages, core::Record& record)
 {
-    if (core::Versions().User_Current.Feature_Level != 0) {
+    if (Holds_Items_61_62(core::Versions().User_Current.Feature_Level)) {
         Save_Short_Items(pages, record, Generation::V11, Item_Step::Item_61);
         Save_Number_Items(pages, record, Generation::V11, Item_Step::Item_62);
         record.Set(V8_Constant_1, 1);

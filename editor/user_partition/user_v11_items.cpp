@@ -45,6 +45,8 @@ constexpr int ITEM_61_OTHER_INDEX = 4;
 
 } // namespace
 
+bool Holds_Items_61_62(int feature_level) { return feature_level != 0; }
+
 void Write_Item_61_V11(core::Record& record, int index)
 {
     if (index >= 0 && index < ITEM_61_ENTRIES) {

@@ -19,6 +19,11 @@ void Write_Short_Directory(core::Record& record, int category, const QStringList
 
 // --- item 61 ------------------------------------------------------------------
 
+// Whether generation 11 holds items 61 and 62 at the user Feature_Level:
+// from 1 on. Below, its save writes their bytes 0 and its load leaves their
+// controls as they are.
+bool Holds_Items_61_62(int feature_level);
+
 // Generation 11: bytes A (7156) and B (7158) from the list index: 0 or 1
 // give A 1, B 1; 2 gives A 1, B 0; 3 or 5 give A 0, B 0; 4 gives A 0, B 1;
 // any other index leaves A and B as they were. Bytes 7157 and 7159 are 1.

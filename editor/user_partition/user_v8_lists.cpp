@@ -208,16 +208,18 @@ QString Read_GES_Line(core::Record& record, const GES_Fields& fields, int i)
     pref = Checked(pref, QStringLiteral("ii-Preference"), 0, MAX_DIGIT, FILL_GES_PREF, RADIX_DECIMAL);
     // The record keeps the name cleaned by its set (characters outside it
     // replaced), trimmed and upper-cased: neither alone is a change.
-    QString name = core::Strip_At_Null(record.Get_Text(fields.Name, i));
+    const QString stored = core::Trim_Blanks(core::Strip_At_Null(record.Get_Text(fields.Name, i)));
+    QString name = stored;
     const QString cleaned = core::Clean_Text(name, core::Char_Sets(core::Chars::Directory_Name));
     Store_Padded(record, fields.Name, cleaned, i);
     // A save writes the cleaned name's first 14 characters without blanks
     // around them, dashes for none. The line shows that name: the save sorts
     // the lines, and a reopened file's lines must sort as these did. One
-    // line for the field, however many steps the change took.
-    const QString kept = core::Report_Text_Kept(
-        name, core::Strip_At_Null(core::Make_Phone_Field(cleaned, GES_NAME_WIDTH)),
-        QStringLiteral("ii - GES Name"));
+    // line for the field, however many steps the change took; it gives the
+    // name in the case it is stored in.
+    const QString kept = core::Strip_At_Null(core::Make_Phone_Field(cleaned, GES_NAME_WIDTH));
+    if (kept != name) // name: as the set gives its case
+        core::Report_Text_Kept(stored, kept, QStringLiteral("ii - GES Name"));
     return ges::GES_Line(Octal(sat, 2), Octal(record.Get(fields.Id, i), 3), QString::number(pref),
                          core::Pad_Right_Spaces(kept, GES_NAME_WIDTH));
 }

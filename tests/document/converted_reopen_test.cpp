@@ -26,8 +26,14 @@ protected:
     QByteArray Open_And_Save(std::int32_t target_type, const QString& name, const QString& out,
                              QStringList* report, int airframer_level = 0)
     {
+        return Open_And_Save(Target_Of(target_type), name, out, report, airframer_level);
+    }
+
+    QByteArray Open_And_Save(const Target& target, const QString& name, const QString& out,
+                             QStringList* report, int airframer_level = 0)
+    {
         Reset_Program_State();
-        Set_Target(Target_Of(target_type));
+        Set_Target(target);
         core::Versions().User_Current.Airframer_Level = static_cast<std::uint8_t>(airframer_level);
         EXPECT_EQ(Open(Path(name)), Ort_Loader::Load_Result::Loaded)
             << boxes.Texts().join(u'|').toStdString();
@@ -168,5 +174,51 @@ TEST_F(ConvertedReopen, ItemThirteenIntoGenerationEightAtAnAirframerLevel)
             Open_And_Save(8, QStringLiteral("a.cfg"), QStringLiteral("b.cfg"), &report, 1);
         EXPECT_EQ(report, QStringList{}) << report.join(u'\n').toStdString();
         EXPECT_EQ(Without_Date(first).toHex(), Without_Date(second).toHex());
+    }
+}
+
+// A generation-8 or 14 file whose bytes beside item 61's flags are not the
+// 1 its own save writes, opened into a generation-11 target: at
+// Feature_Level 1 each byte has its line and the save writes 1 into the
+// bytes that generation 11 keeps; at Feature_Level 0 (xx010) the save
+// writes item 61 as 0, so the bytes get no line, as a generation-11 file's
+// do there.
+TEST_F(ConvertedReopen, ItemSixtyOneBytesIntoGenerationElevenByFeatureLevel)
+{
+    const QString changed = QStringLiteral("*** Item lxi-%1 - Value out of range, was: 0");
+    const QStringList fixed_lines{changed.arg(QStringLiteral("A1")), changed.arg(QStringLiteral("A3")),
+                                  changed.arg(QStringLiteral("B1"))};
+    constexpr int SECURED_V10 = 426;
+    constexpr int A1_V11 = HEADER + SECURED_V10 + 7157;
+    const struct {
+        int user_feature;
+        QStringList lines;
+        char saved; // in bytes A1 and A3
+    } targets[] = {
+        {1, fixed_lines, 1},
+        {0, QStringList{}, 0},
+    };
+    for (const std::int32_t source : {8, 14}) {
+        for (const auto& t : targets) {
+            SCOPED_TRACE(QStringLiteral("generation %1 into Feature_Level %2").arg(source).arg(t.user_feature)
+                             .toStdString());
+            Reset_Program_State();
+            QByteArray data = Source_Record(source);
+            for (const int offset : {18557, 18559, 18569}) {
+                ASSERT_EQ(data.at(offset), 1) << offset;
+                data[offset] = 0;
+            }
+            Write_All(Path(QStringLiteral("old.cfg")),
+                      Make_File(QStringLiteral("%1").arg(source, 2, 10, QLatin1Char('0')), data));
+            // xx010 and xx011: secured generation 10 at Feature_Level 1, user
+            // generation 11.
+            const Target target{12, 10, 11, 0, 0, 1, t.user_feature};
+            QStringList report;
+            const QByteArray saved =
+                Open_And_Save(target, QStringLiteral("old.cfg"), QStringLiteral("a.cfg"), &report);
+            EXPECT_EQ(report.filter(QStringLiteral("lxi")), t.lines) << report.join(u'\n').toStdString();
+            EXPECT_EQ(saved.at(A1_V11), t.saved);
+            EXPECT_EQ(saved.at(A1_V11 + 2), t.saved);
+        }
     }
 }

@@ -94,6 +94,21 @@ protected:
         };
     }
 
+    // Types `typed`, which the CMT filter hides, once the dialog lists the
+    // CMT file `shown`, and presses Open.
+    static Dialog_Answer Type_Among_Cmt_Files(const QString& typed, const QString& shown)
+    {
+        return [typed, shown](QFileDialog& dialog) {
+            const auto* listed = dialog.findChild<QFileSystemModel*>();
+            const QDir folder = dialog.directory();
+            if (!QTest::qWaitFor([&] { return listed->index(folder.filePath(shown)).isValid(); }))
+                ADD_FAILURE() << "the dialog does not list " << shown.toStdString();
+            EXPECT_FALSE(listed->index(folder.filePath(typed)).isValid()) << "the filter does not hide it";
+            Type_Name(dialog, typed);
+            Press_Open(dialog);
+        };
+    }
+
     // Read data in from a CMT Download File through the real file dialog,
     // answered once. Any box of the dialog's own is recorded and closed, and
     // a dialog still up after the answer is cancelled, so that nothing waits
@@ -337,13 +352,16 @@ TEST_F(OpenFileTest, CmtDownloadFileNameWithoutExtensionPassesTheRealDialog)
 // A download file may be named without an extension: a name typed so is
 // taken as it stands where only that file is there, and with the current
 // file's extension where that file is there too; whether Enter is pressed
-// in the name field or Open among all files.
+// in the name field, or Open among all files or among the CMT files, whose
+// filter hides the file.
 TEST_F(OpenFileTest, CmtDownloadFileWithoutAnExtensionIsFoundByItsTypedName)
 {
     Saved_ORT(QStringLiteral("y.cfg"));
     const QString bare = Path(QStringLiteral("dlnoext"));
     const QString typed = QStringLiteral("dlnoext");
     ASSERT_TRUE(core::Binary_To_Ascii(Path(QStringLiteral("y.cfg")), bare));
+    const QString shown = QStringLiteral("y.Hex");
+    ASSERT_TRUE(core::Binary_To_Ascii(Path(QStringLiteral("y.cfg")), Path(shown)));
     const struct {
         const char* How;
         Dialog_Answer Answer;
@@ -351,8 +369,11 @@ TEST_F(OpenFileTest, CmtDownloadFileWithoutAnExtensionIsFoundByItsTypedName)
     } cases[] = {
         {"Enter", Type_And_Enter(typed), bare},
         {"Open", Type_Among_All_Files(typed), bare},
+        {"Open among CMT files", Type_Among_Cmt_Files(typed, shown), bare},
         {"Enter, both there", Type_And_Enter(typed), bare + QStringLiteral(".cfg")},
         {"Open, both there", Type_Among_All_Files(typed), bare + QStringLiteral(".cfg")},
+        {"Open among CMT files, both there", Type_Among_Cmt_Files(typed, shown),
+         bare + QStringLiteral(".cfg")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.How);

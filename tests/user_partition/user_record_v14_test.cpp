@@ -860,37 +860,46 @@ TEST_F(V14Test, EachChangedSatelliteNameHasOneLine)
     }
 }
 
-// A cockpit phone name that the load only upper-cases gets no line; one
-// that it changes otherwise keeps its line naming the text as stored.
-TEST_F(V14Test, UpperCasingAPhoneNameIsNoChange)
+// A cockpit phone name or a GES name that the load only upper-cases gets
+// no line; one that it changes otherwise keeps its line naming the text as
+// stored, not upper-cased.
+TEST_F(V14Test, UpperCasingANameIsNoChange)
 {
     const QByteArray edited = Edited_Bytes(*pages);
-    const QString maint = pages->Cockpit_Numbers().Category_Name(1) + QStringLiteral(", 1");
+    const QString phone = QStringLiteral("v - Phone Name, ") + pages->Cockpit_Numbers().Category_Name(1)
+                          + QStringLiteral(", 1");
+    const QString ges = QStringLiteral("ii - GES Name");
+    constexpr int SECOND_GES_NAME = 33 + 18;
+    // The directory line pads a phone name with blanks to its column.
+    const auto padded = [](const char* name) { return QByteArray(name).leftJustified(14) + '\0'; };
     const struct {
+        int offset;
+        const QString& label;
         QByteArray stored;
         const char* was; // nullptr: no line
         QByteArray saved;
     } names[] = {
-        {"short", nullptr, "SHORT"},
-        {"Mixed Case", nullptr, "MIXED CASE"},
-        {"ab~c", "ab~c", "AB C"},
+        {MAINT_ENTRY, phone, "short", nullptr, padded("SHORT")},
+        {MAINT_ENTRY, phone, "Mixed Case", nullptr, padded("MIXED CASE")},
+        {MAINT_ENTRY, phone, "ab~c", "ab~c", padded("AB C")},
+        {SECOND_GES_NAME, ges, "perth", nullptr, QByteArray("PERTH") + '\0'},
+        {SECOND_GES_NAME, ges, "x~y", "x~y", QByteArray("X Y") + '\0'},
     };
     for (const auto& name : names) {
         SCOPED_TRACE(name.stored.toStdString());
         QByteArray bytes = edited;
-        bytes.replace(MAINT_ENTRY, 15, name.stored.leftJustified(15, '\0', true));
+        bytes.replace(name.offset, 15, name.stored.leftJustified(15, '\0', true));
         User_Mod::User_Record_V14().Set_Bytes(bytes);
         auto loaded = Make_Pages();
         Open_Report();
         ASSERT_NO_THROW(User_Mod::Update_GUI_V14(*loaded));
         const QStringList expected =
-            name.was ? QStringList{QStringLiteral("*** Item v - Phone Name, ") + maint
+            name.was ? QStringList{QStringLiteral("*** Item ") + name.label
                                    + QStringLiteral(" - Value out of range, was: ") + QLatin1String(name.was)}
                      : QStringList{};
         EXPECT_EQ(Report_Entries().filter(QStringLiteral("***")), expected);
         ASSERT_NO_THROW(User_Mod::Update_Data_V14(*loaded));
-        // The directory line pads the name with blanks to its column.
-        EXPECT_EQ(Bytes().mid(MAINT_ENTRY, 15), name.saved.leftJustified(14) + '\0');
+        EXPECT_EQ(Bytes().mid(name.offset, name.saved.size()), name.saved);
     }
 }
 
@@ -910,7 +919,7 @@ TEST_F(V14Test, ListLinesBuiltFromTheRecord)
     User_Mod::Update_GUI_V14(*other);
     const QStringList entries = Report_Entries();
 
-    EXPECT_TRUE(entries.contains(QStringLiteral("*** Item ii - GES Name - Value out of range, was: EIK$")));
+    EXPECT_TRUE(entries.contains(QStringLiteral("*** Item ii - GES Name - Value out of range, was: eik$")));
     const QStringList ges = Lines(other->Sat_GES().Control_02);
     ASSERT_EQ(ges.size(), 2);
     EXPECT_EQ(ges[0], QStringLiteral("01   021   1   EIK            "));
