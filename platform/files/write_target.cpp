@@ -128,13 +128,15 @@ bool Start_At_Root(Walk& walk)
     return walk.Folder.Get() >= 0;
 }
 
-// Takes the steps (the first last) from the folder walk reached. Ends in
-// the folder that holds the last step, name receiving that step where it is
-// free or anything but a folder (a link there is followed), or in the
-// folder the path names, name empty.
-File_Write_Result Take_Steps(Walk& walk, QByteArrayList& steps, QByteArray& name)
+// Takes the steps of path from the folder walk reached. Ends in the folder
+// that holds the last step, name receiving that step where it is free or
+// anything but a folder (a link there is followed), or in the folder the
+// path names, name empty.
+File_Write_Result Take_Steps(Walk& walk, const QByteArray& path, QByteArray& name)
 {
     name.clear();
+    QByteArrayList steps;
+    Push_Steps(path, steps);
     while (!steps.isEmpty()) {
         const QByteArray step = steps.takeLast();
         if (step == "..") {
@@ -202,22 +204,30 @@ File_Write_Result Reached_Folder(Walk& walk, Folder_Ref& folder)
     return {};
 }
 
-// Starts a walk of path: at the root for a whole path, else in the current
-// folder.
-File_Write_Result Start(const QByteArray& path, Walk& walk)
+// Starts a walk of path: at the root for a whole path, else in the folder
+// from or, without one, in the current folder.
+File_Write_Result Start(const QByteArray& path, Walk& walk, const Folder_Ref& from = {})
 {
     if (path.startsWith('/')) {
         if (!Start_At_Root(walk))
             return {File_Write_Step::Open, errno};
         return {};
     }
-    walk.Reached = Current_Folder();
+    walk.Reached = from ? from->Path() : Current_Folder();
     if (walk.Reached.isEmpty())
         return {File_Write_Step::Open, errno};
-    walk.Folder.Reset(::open(".", FOLDER_FLAGS));
+    walk.Folder.Reset(from ? ::fcntl(from->Fd(), F_DUPFD_CLOEXEC, 0) : ::open(".", FOLDER_FLAGS));
     if (walk.Folder.Get() < 0)
         return {File_Write_Step::Open, errno};
     return {};
+}
+
+// Walks path as far as Take_Steps goes.
+File_Write_Result Walk_Path(const QByteArray& path, Walk& walk, QByteArray& name, const Folder_Ref& from = {})
+{
+    if (const File_Write_Result started = Start(path, walk, from); !started.Ok())
+        return started;
+    return Take_Steps(walk, path, name);
 }
 
 // The walk's end as a target: a name that is free or leads to a regular
@@ -263,12 +273,8 @@ File_Write_Result Resolve_Target(const QString& path, Write_Target& target)
     if (native.isEmpty())
         return {File_Write_Step::Open, ENOENT};
     Walk walk;
-    if (const File_Write_Result started = Start(native, walk); !started.Ok())
-        return started;
-    QByteArrayList steps;
-    Push_Steps(native, steps);
     QByteArray name;
-    if (const File_Write_Result walked = Take_Steps(walk, steps, name); !walked.Ok())
+    if (const File_Write_Result walked = Walk_Path(native, walk, name); !walked.Ok())
         return walked;
     return Finish(walk, name, target);
 }
@@ -278,34 +284,24 @@ File_Write_Result Resolve_In(const Folder_Ref& from, const QByteArray& path, Wri
     if (!from)
         return {File_Write_Step::Open, ENOENT};
     Walk walk;
-    walk.Folder.Reset(::fcntl(from->Fd(), F_DUPFD_CLOEXEC, 0));
-    walk.Reached = from->Path();
-    if (walk.Folder.Get() < 0)
-        return {File_Write_Step::Open, errno};
-    if (path.startsWith('/') && !Start_At_Root(walk))
-        return {File_Write_Step::Open, errno};
-    QByteArrayList steps;
-    Push_Steps(path, steps);
     QByteArray name;
-    if (const File_Write_Result walked = Take_Steps(walk, steps, name); !walked.Ok())
+    if (const File_Write_Result walked = Walk_Path(path, walk, name, from); !walked.Ok())
         return walked;
     return Finish(walk, name, target);
 }
 
 File_Write_Result Resolve_Folder(const QString& path, Folder_Ref& folder)
 {
-    const QByteArray native = QFile::encodeName(path);
+    QByteArray native = QFile::encodeName(path);
     if (native.isEmpty())
         return {File_Write_Step::Open, ENOENT};
-    Walk walk;
-    if (const File_Write_Result started = Start(native, walk); !started.Ok())
-        return started;
-    // The folder is the path without its last name.
+    // The folder is the path without its last name ("/" for a name in the
+    // root).
     const qsizetype slash = native.lastIndexOf('/');
-    QByteArrayList steps;
-    Push_Steps(slash < 0 ? QByteArray() : native.left(slash), steps);
+    native = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : native.left(slash);
+    Walk walk;
     QByteArray name;
-    if (const File_Write_Result walked = Take_Steps(walk, steps, name); !walked.Ok())
+    if (const File_Write_Result walked = Walk_Path(native, walk, name); !walked.Ok())
         return walked;
     if (!name.isEmpty()) {
         struct stat info {};

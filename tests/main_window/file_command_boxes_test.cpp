@@ -51,6 +51,34 @@ protected:
         EXPECT_FALSE(commands->mnuSaveCmtAsciiHex_Click());
         ASSERT_EQ(boxes.Boxes().size(), 3) << boxes.Texts().join(u'|').toStdString();
     }
+
+    // Another account's links to `to` at the names every save command gets,
+    // in a shared sticky folder, refuse each command with the box that says
+    // so, and nothing else is asked or shown.
+    void Every_Save_Refused_At_Links_To(const QString& to)
+    {
+        const QString shared = Path(QStringLiteral("shared"));
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shared")));
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+        const QString names[] = {shared + QStringLiteral("/a.cfg"), shared + QStringLiteral("/a.txt"),
+                                 shared + QStringLiteral("/a.Hex")};
+        ASSERT_EQ(test_support::As_User(4701, 4701,
+                                        [&] {
+                                            for (const QString& name : names) {
+                                                if (!QFile::link(to, name))
+                                                    return 1;
+                                            }
+                                            return 0;
+                                        }),
+                  0);
+        Save_Every_Way_Refused(names);
+        for (int i = 0; i < 3; ++i)
+            Expect_Box(i,
+                       names[i] + QStringLiteral("\n\nThe name is, or lies behind, a link of another account "
+                                                 "in a shared folder, which the editor does not follow."),
+                       QStringLiteral("Link Not Followed"), MsgIcon::Critical, MsgButtons::Ok);
+    }
 };
 
 std::uint16_t Stored_CRC(const QByteArray& file)
@@ -424,27 +452,7 @@ TEST_F(FileCommandBoxes, ALinkThatIsNotFollowedGetsABoxNamingIt)
 {
     if (!test_support::May_Act_As_Others())
         GTEST_SKIP() << "needs root to act as another account";
-    const QString shared = Path(QStringLiteral("shared"));
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shared")));
-    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
-    const QString names[] = {shared + QStringLiteral("/a.cfg"), shared + QStringLiteral("/a.txt"),
-                             shared + QStringLiteral("/a.Hex")};
-    ASSERT_EQ(test_support::As_User(4701, 4701,
-                                    [&] {
-                                        for (const QString& name : names) {
-                                            if (!QFile::link(Path(QStringLiteral("elsewhere")), name))
-                                                return 1;
-                                        }
-                                        return 0;
-                                    }),
-              0);
-    Save_Every_Way_Refused(names);
-    for (int i = 0; i < 3; ++i)
-        Expect_Box(i,
-                   names[i] + QStringLiteral("\n\nThe name is, or lies behind, a link of another account "
-                                             "in a shared folder, which the editor does not follow."),
-                   QStringLiteral("Link Not Followed"), MsgIcon::Critical, MsgButtons::Ok);
+    Every_Save_Refused_At_Links_To(Path(QStringLiteral("elsewhere")));
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("elsewhere"))));
 }
 
@@ -455,29 +463,9 @@ TEST_F(FileCommandBoxes, ALinkThatIsNotFollowedIsRefusedBeforeTheReplaceQuestion
 {
     if (!test_support::May_Act_As_Others())
         GTEST_SKIP() << "needs root to act as another account";
-    const QString shared = Path(QStringLiteral("shared"));
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shared")));
-    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
     const QString elsewhere = Path(QStringLiteral("elsewhere"));
     test_support::Put_File(elsewhere, "the user's");
-    const QString names[] = {shared + QStringLiteral("/a.cfg"), shared + QStringLiteral("/a.txt"),
-                             shared + QStringLiteral("/a.Hex")};
-    ASSERT_EQ(test_support::As_User(4701, 4701,
-                                    [&] {
-                                        for (const QString& name : names) {
-                                            if (!QFile::link(elsewhere, name))
-                                                return 1;
-                                        }
-                                        return 0;
-                                    }),
-              0);
-    Save_Every_Way_Refused(names);
-    for (int i = 0; i < 3; ++i)
-        Expect_Box(i,
-                   names[i] + QStringLiteral("\n\nThe name is, or lies behind, a link of another account "
-                                             "in a shared folder, which the editor does not follow."),
-                   QStringLiteral("Link Not Followed"), MsgIcon::Critical, MsgButtons::Ok);
+    Every_Save_Refused_At_Links_To(elsewhere);
     QFile kept(elsewhere);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "the user's");

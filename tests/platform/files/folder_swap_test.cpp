@@ -174,6 +174,18 @@ struct Folders {
                ::lchown(Native(proj).constData(), OTHER, OTHER) == 0;
     }
 
+    // A hook that makes the swap before the step-th call; swapped tells
+    // whether it was made.
+    std::function<void()> Swap_Before(int step, bool to_link, bool& swapped) const
+    {
+        swapped = false;
+        return [this, countdown = step, to_link, &swapped]() mutable {
+            if (--countdown == 0) {
+                ASSERT_TRUE(swapped = Swap(to_link));
+            }
+        };
+    }
+
     QString shared;
     QString proj;
     QString moved;
@@ -195,13 +207,7 @@ TEST(Folder_Swap, A_Folder_Swapped_For_A_Link_At_Any_Step_Redirects_Nothing)
             SCOPED_TRACE(testing::Message() << "write " << static_cast<int>(write) << ", swap before step " << step);
             QTemporaryDir dir;
             const Folders folders(dir);
-            int countdown = step;
-            swapped = false;
-            path_steps::Set_Hook([&] {
-                if (--countdown == 0) {
-                    ASSERT_TRUE(swapped = folders.Swap(true));
-                }
-            });
+            path_steps::Set_Hook(folders.Swap_Before(step, true, swapped));
             const platform::File_Write_Result result = Run_Write(write, folders.proj + QLatin1Char('/'));
             path_steps::Set_Hook({});
 
@@ -230,13 +236,7 @@ TEST(Folder_Swap, An_Upload_Is_Never_Split_Over_A_Folder_And_Its_Swapped_In_Succ
         SCOPED_TRACE(testing::Message() << "swap before step " << step);
         QTemporaryDir dir;
         const Folders folders(dir);
-        int countdown = step;
-        swapped = false;
-        path_steps::Set_Hook([&] {
-            if (--countdown == 0) {
-                ASSERT_TRUE(swapped = folders.Swap(false));
-            }
-        });
+        path_steps::Set_Hook(folders.Swap_Before(step, false, swapped));
         const platform::File_Write_Result result = Run_Write(Write::Upload, folders.proj + QLatin1Char('/'));
         path_steps::Set_Hook({});
 
