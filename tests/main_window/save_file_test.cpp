@@ -215,26 +215,31 @@ TEST_F(SaveFileTest, AFieldEmptiedBehindAnotherPageStopsTheSaveAtItsBox)
     EXPECT_TRUE(dual.Control_49[0]->hasFocus());
 }
 
-// A user ORT neither shows nor writes its secured items: their fields take
-// no text, so no save stops at a box about a field the user cannot see. An
-// ORT with a secured partition takes text in them again.
+// A user ORT neither shows nor writes its secured items, a secured ORT its
+// user items: their fields take no text, so no save stops at a box about a
+// field the user cannot see. An ORT with both partitions takes text in them
+// again.
 TEST_F(SaveFileTest, FieldsOfAPartitionTheORTLacksTakeNoText)
 {
-    New_14();
-    QList<QLineEdit*> secured = main->findChild<QGroupBox*>(QStringLiteral("Frame_Secured"))
-                                    ->findChildren<QLineEdit*>();
-    for (Page_Frame* page : main->Pages().Pages()) {
-        if (page->Frame_Secured())
-            secured += page->Frame_Secured()->findChildren<QLineEdit*>();
+    for (const bool user_ort : {true, false}) {
+        SCOPED_TRACE(user_ort ? "user ORT" : "secured ORT");
+        New_14(user_ort ? 1 : 0);
+        QList<QLineEdit*> lacked =
+            main->findChild<QGroupBox*>(user_ort ? QStringLiteral("Frame_Secured") : QStringLiteral("Frame_User"))
+                ->findChildren<QLineEdit*>();
+        for (Page_Frame* page : main->Pages().Pages()) {
+            if (QGroupBox* frame = user_ort ? page->Frame_Secured() : page->Frame_User())
+                lacked += frame->findChildren<QLineEdit*>();
+        }
+        ASSERT_GE(lacked.size(), 2);
+        for (QLineEdit* field : lacked) {
+            const QString before = field->text();
+            Speak(field, before == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"));
+            EXPECT_EQ(field->text(), before) << field->objectName().toStdString();
+        }
+        ASSERT_TRUE(Save_As(user_ort ? QStringLiteral("u.cfg") : QStringLiteral("s.cfg")));
+        EXPECT_TRUE(boxes.Boxes().isEmpty());
     }
-    ASSERT_GE(secured.size(), 6);
-    for (QLineEdit* field : secured) {
-        const QString before = field->text();
-        Speak(field, before == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"));
-        EXPECT_EQ(field->text(), before) << field->objectName().toStdString();
-    }
-    ASSERT_TRUE(Save_As(QStringLiteral("s.cfg")));
-    EXPECT_TRUE(boxes.Boxes().isEmpty());
 
     New_14(2);
     QLineEdit* level = main->Pages().Cabin().Control_59;
