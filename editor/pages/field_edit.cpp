@@ -275,7 +275,7 @@ QString Field_Edit::Filtered_Edit(const QString& before, const QString& text, qs
 void Field_Edit::Put_Text(const QString& text)
 {
     // A locked field changes by no way at all.
-    if (edit_->isReadOnly() || !edit_->isEnabled())
+    if (Locked())
         return;
     const QString filtered = Filtered_Edit(edit_->text(), text, nullptr);
     if (!Judged_Good(filtered))
@@ -287,7 +287,7 @@ void Field_Edit::Put_Text(const QString& text)
 void Field_Edit::Paste(QClipboard::Mode mode)
 {
     const QClipboard* clipboard = QApplication::clipboard();
-    if (!clipboard)
+    if (!clipboard || Locked())
         return;
     const QString pasted = Filter_Text(clipboard->text(mode), char_set_);
     if (Judged_Good(Text_After_Insert(edit_, pasted)))
@@ -373,8 +373,10 @@ bool Field_Edit::eventFilter(QObject* watched, QEvent* event)
 
     switch (event->type()) {
     case QEvent::KeyPress: {
+        // A locked field refuses keys itself: a greyed one drops them, a
+        // read-only one edits nothing.
         auto* key = static_cast<QKeyEvent*>(event);
-        if (edit_->isReadOnly())
+        if (Locked())
             return false;
         if (key->matches(QKeySequence::Paste)) {
             Paste(QClipboard::Clipboard);
@@ -397,24 +399,34 @@ bool Field_Edit::eventFilter(QObject* watched, QEvent* event)
         return true; // swallowed, or inserted in its filtered form
     }
     case QEvent::ContextMenu:
-        if (edit_->isReadOnly())
+        // A filter sees the mouse of a greyed field before the field drops
+        // it: a greyed field has no menu. A read-only one has the menu
+        // without its editing entries.
+        if (!edit_->isEnabled())
             return false;
         Show_Context_Menu(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     case QEvent::MouseButtonRelease: {
         // The middle button pastes the selection where the window system
-        // has one.
+        // has one, into a field that is not locked.
         const QClipboard* clipboard = QApplication::clipboard();
-        if (edit_->isReadOnly() || static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton ||
-            !clipboard || !clipboard->supportsSelection())
+        if (Locked() || static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton || !clipboard ||
+            !clipboard->supportsSelection())
             return false;
         edit_->deselect();
         Paste(QClipboard::Selection);
         return true;
     }
     case QEvent::InputMethod: {
-        // The committed text is filtered before the field cuts it to its length.
+        // A locked field takes no input method's text (the toolkit would
+        // put it into a greyed or read-only field all the same). Into any
+        // other, the committed text is filtered before the field cuts it to
+        // its length.
         auto* input = static_cast<QInputMethodEvent*>(event);
+        if (Locked()) {
+            input->ignore();
+            return true;
+        }
         const QString filtered = Filter_Text(input->commitString(), char_set_);
         if (filtered != input->commitString())
             input->setCommitString(filtered, input->replacementStart(), input->replacementLength());

@@ -122,7 +122,8 @@ private:
     QString Filtered_Edit(const QString& before, const QString& text, qsizetype* cursor) const;
     void On_Focus_Out(Qt::FocusReason reason);
     // Puts the clipboard's text (mode: the clipboard or the selection) in
-    // where the cursor stands, filtered and then cut to the field's length.
+    // where the cursor stands, filtered and then cut to the field's length;
+    // a locked field takes nothing.
     void Paste(QClipboard::Mode mode);
     // The field's context menu at the global point at; its Paste is Paste.
     void Show_Context_Menu(const QPoint& at);
@@ -130,6 +131,8 @@ private:
     // Puts text in place of what a user edit made; the field then counts as
     // edited or not as `edited` says.
     void Replace_Edit(const QString& text, bool edited);
+    // Read-only or disabled: the field changes by no way at all.
+    bool Locked() const { return edit_->isReadOnly() || !edit_->isEnabled(); }
     // Whether text may stand in the field (no judge: any text).
     bool Judged_Good(const QString& text) const { return !judge_ || judge_(text); }
 
