@@ -132,19 +132,26 @@ private:
     std::function<QString()> hint_;
 };
 
-// The text edit would hold after inserting piece where its cursor stands
-// (over its selection), as QLineEdit::insert does: cut to the field's
-// maximum length.
-QString Text_After_Insert(const QLineEdit* edit, const QString& piece)
+// The text of edit with its characters from start to end replaced by piece,
+// as QLineEdit::insert replaces a selection: piece is cut to the room the
+// field's maximum length leaves beside what stays.
+QString Text_After_Replace(const QLineEdit* edit, qsizetype start, qsizetype end, const QString& piece)
 {
     QString text = edit->text();
-    qsizetype at = edit->cursorPosition();
-    if (edit->hasSelectedText()) {
-        at = edit->selectionStart();
-        text.remove(at, edit->selectedText().size());
-    }
+    start = std::clamp<qsizetype>(start, 0, text.size());
+    end = std::clamp<qsizetype>(end, start, text.size());
+    text.remove(start, end - start);
     const qsizetype room = std::max<qsizetype>(0, edit->maxLength() - text.size());
-    return text.insert(at, piece.left(room));
+    return text.insert(start, piece.left(room));
+}
+
+// The text edit would hold after inserting piece where its cursor stands
+// (over its selection), as QLineEdit::insert does.
+QString Text_After_Insert(const QLineEdit* edit, const QString& piece)
+{
+    if (!edit->hasSelectedText())
+        return Text_After_Replace(edit, edit->cursorPosition(), edit->cursorPosition(), piece);
+    return Text_After_Replace(edit, edit->selectionStart(), edit->selectionEnd(), piece);
 }
 
 // Whether action is the Paste of edit's standard context menu; it then no
@@ -226,7 +233,7 @@ void Field_Edit::On_Text_Edited(const QString& text)
     if (held_.contains(text))
         return;
     qsizetype cursor = edit_->cursorPosition();
-    const QString filtered = Filtered_Edit(shown_, text, &cursor);
+    const QString filtered = Filtered_Edit(shown_, text, edit_->maxLength(), &cursor);
     if (!Judged_Good(filtered)) {
         // Refused: the field shows what it held, as if nothing had happened.
         Replace_Edit(shown_, was_edited);
@@ -248,7 +255,8 @@ void Field_Edit::Replace_Edit(const QString& text, bool edited)
     stale_change_ = true;
 }
 
-QString Field_Edit::Filtered_Edit(const QString& before, const QString& text, qsizetype* cursor) const
+QString Field_Edit::Filtered_Edit(const QString& before, const QString& text, qsizetype max_length,
+                                  qsizetype* cursor) const
 {
     // The edit kept the text's first `head` and last `tail` characters and
     // put in what lies between them.
@@ -261,8 +269,8 @@ QString Field_Edit::Filtered_Edit(const QString& before, const QString& text, qs
         ++tail;
     const qsizetype end = text.size() - tail;
     // What the edit put in is filtered first and then cut to the room the
-    // field's length leaves beside what it kept.
-    const qsizetype room = std::max<qsizetype>(0, edit_->maxLength() - head - tail);
+    // length leaves beside what it kept.
+    const qsizetype room = std::max<qsizetype>(0, max_length - head - tail);
     const QString filtered = Filter_Text(text.mid(head, end - head), char_set_).left(room);
     if (cursor && *cursor > head) {
         const qsizetype put_before =
@@ -274,13 +282,30 @@ QString Field_Edit::Filtered_Edit(const QString& before, const QString& text, qs
 
 void Field_Edit::Put_Text(const QString& text)
 {
-    // A locked field changes by no way at all.
+    // Only what the text puts in beside what the field holds is filtered;
+    // the whole is then cut at its end, as typing it over the whole text
+    // cuts it (so a text that ends with the field's own is not cut in the
+    // middle).
     if (Locked())
         return;
-    const QString filtered = Filtered_Edit(edit_->text(), text, nullptr);
-    if (!Judged_Good(filtered))
+    const QString before = edit_->text();
+    const qsizetype unbounded = before.size() + text.size();
+    Put_Result(Filtered_Edit(before, text, unbounded).left(edit_->maxLength()));
+}
+
+void Field_Edit::Put_Text(qsizetype start, qsizetype end, const QString& text)
+{
+    // What is put in is filtered, then cut to the room the rest leaves, as
+    // typing it over those characters cuts it.
+    if (!Locked())
+        Put_Result(Text_After_Replace(edit_, start, end, Filter_Text(text, char_set_)));
+}
+
+void Field_Edit::Put_Result(const QString& text)
+{
+    if (!Judged_Good(text))
         return;
-    edit_->setText(filtered);
+    edit_->setText(text);
     edited_ = true;
 }
 
@@ -560,6 +585,14 @@ void Put_Field_Text(QLineEdit* edit, const QString& text)
         field->Put_Text(text);
     else if (edit && !edit->isReadOnly() && edit->isEnabled())
         edit->setText(text);
+}
+
+void Put_Field_Text(QLineEdit* edit, qsizetype start, qsizetype end, const QString& text)
+{
+    if (Field_Edit* field = Find_Field(edit))
+        field->Put_Text(start, end, text);
+    else if (edit && !edit->isReadOnly() && edit->isEnabled())
+        edit->setText(edit->text().replace(start, end - start, text));
 }
 
 void Select_Text(QLineEdit* edit)

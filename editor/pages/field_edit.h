@@ -100,11 +100,17 @@ public:
     bool Correct();
 
     // Puts text into the field as an edit of the user's that did not come
-    // through the keyboard (a screen reader's or speech input's): the
-    // characters it puts in pass the field's filter, as typed ones do, and
-    // the result the field's judge. A read-only or disabled (locked) field
-    // takes nothing.
+    // through the keyboard (a screen reader's or speech input's) in place of
+    // its whole text: the characters it puts in pass the field's filter, as
+    // typed ones do (what the field held and the text keeps stays as it
+    // is), and the result is cut to the field's length at its end, as
+    // typing the text over the whole text cuts it; it must pass the field's
+    // judge. A read-only or disabled (locked) field takes nothing.
     void Put_Text(const QString& text);
+    // The same in place of the characters from start to end (an insertion
+    // where start equals end, a deletion where text is empty): text is
+    // filtered whole and cut to the room the rest of the field leaves.
+    void Put_Text(qsizetype start, qsizetype end, const QString& text);
     // Whether the user (or a screen reader) changed the text since code last
     // set it or a check last corrected it.
     bool Edited() const { return edited_; }
@@ -117,9 +123,14 @@ protected:
 private:
     // Runs the check and replaces the text; true when it corrected the value.
     bool Run_Check();
-    // text, an edit of before, with the characters the edit put in filtered;
-    // cursor (a position in text) is moved to the same place in the result.
-    QString Filtered_Edit(const QString& before, const QString& text, qsizetype* cursor) const;
+    // text, an edit of before, with the characters the edit put in filtered
+    // and cut to the room max_length leaves beside what it kept; cursor (a
+    // position in text), when given, is moved to the same place in the result.
+    QString Filtered_Edit(const QString& before, const QString& text, qsizetype max_length,
+                          qsizetype* cursor = nullptr) const;
+    // Puts text, what an edit that did not come through the keyboard made,
+    // into the field when the field's judge takes it.
+    void Put_Result(const QString& text);
     void On_Focus_Out(Qt::FocusReason reason);
     // Puts the clipboard's text (mode: the clipboard or the selection) in
     // where the cursor stands, filtered and then cut to the field's length;
@@ -212,6 +223,8 @@ void Clear_For_User(QLineEdit* edit);
 // Puts text into edit as Field_Edit::Put_Text does (an unbound field takes
 // it as it is, unless it is read-only or disabled).
 void Put_Field_Text(QLineEdit* edit, const QString& text);
+// The same in place of the characters of edit from start to end.
+void Put_Field_Text(QLineEdit* edit, qsizetype start, qsizetype end, const QString& text);
 
 // Selects the whole text of the field (start 0, length = text length).
 void Select_Text(QLineEdit* edit);

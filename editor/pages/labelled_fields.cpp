@@ -140,7 +140,11 @@ public:
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     void replaceText(int start, int end, const QString& text) override
     {
-        Put_Field_Text(Edit(), Edit()->text().replace(start, end - start, text));
+        // Replacing the whole text is how a screen reader sets a field's text.
+        if (start <= 0 && end >= Edit()->text().size())
+            Put_Field_Text(Edit(), text);
+        else
+            Put_Field_Text(Edit(), start, end, text);
     }
 
 private:

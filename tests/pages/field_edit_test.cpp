@@ -222,6 +222,32 @@ TEST(FieldFilter, TextSetOverTheAccessibilityInterfaceIsFiltered)
     EXPECT_EQ(edit.text(), "q 1C");
 }
 
+// A screen reader's text set into a field is what typing it over the
+// whole text gives, cut at the end, even where it ends with what the field
+// holds.
+TEST(FieldFilter, TextSetOverTheAccessibilityInterfaceIsCutAsTypingCutsIt)
+{
+    QLineEdit octet;
+    Bind_Field(&octet, 4);
+    octet.setMaxLength(3);
+    octet.setText(QStringLiteral("168"));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&octet);
+    ASSERT_NE(face, nullptr);
+    face->setText(QAccessible::Value, QStringLiteral("2168"));
+    EXPECT_EQ(octet.text(), "216");
+    face->editableTextInterface()->replaceText(0, 3, QStringLiteral("9x168"));
+    EXPECT_EQ(octet.text(), "916");
+
+    QLineEdit name;
+    Bind_Field(&name, 17);
+    name.setMaxLength(14);
+    name.setText(QStringLiteral("EIK-AW"));
+    face = QAccessible::queryAccessibleInterface(&name);
+    ASSERT_NE(face, nullptr);
+    face->setText(QAccessible::Value, QStringLiteral("ABCDEFGHIJEIK-AW"));
+    EXPECT_EQ(name.text(), "ABCDEFGHIJEIK-");
+}
+
 TEST(FieldFilter, TextSetByCodeIsNotAltered)
 {
     QLineEdit edit;
