@@ -464,7 +464,11 @@ bool Field_Edit::eventFilter(QObject* watched, QEvent* event)
         event->ignore();
         return true;
     case QEvent::FocusIn:
-        Select_Text(edit_);
+        // The focus coming back from a menu (the field's own context menu)
+        // is no entry into the field: the cursor the user placed stays, and
+        // the menu's Paste goes in there.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            Select_Text(edit_);
         return false;
     case QEvent::FocusOut: {
         const auto* focus = static_cast<QFocusEvent*>(event);

@@ -16,7 +16,8 @@
 //    never stands in the field, by whatever way the user puts it in (paste,
 //    a screen reader's text, the context menu, an input method); the field
 //    keeps what it held;
-//  - gaining the focus selects the whole text;
+//  - gaining the focus selects the whole text (the focus coming back from
+//    a menu leaves the cursor where it was);
 //  - leaving the field runs its check, whose result replaces the text; a
 //    check that cancels keeps the focus in the field (a button clicked to
 //    leave it does not act) unless the field is one that lets the focus move

@@ -174,6 +174,39 @@ TEST(FieldFilter, TextIsFilteredBeforeItIsCutToTheFieldsLength)
     EXPECT_EQ(edit.text(), "512");
 }
 
+// The context menu's Paste puts the text in where Ctrl+V would: at the
+// cursor the user placed, although the field gets the focus back from the
+// menu before the Paste acts.
+TEST(FieldFilter, TheContextMenusPasteInsertsAtTheCursor)
+{
+    Form form;
+    Bind_Field(form.first, 4);
+    form.first->setText(QStringLiteral("25"));
+    form.Focus(form.first);
+    form.first->setCursorPosition(1);
+    ASSERT_FALSE(form.first->hasSelectedText());
+    QApplication::clipboard()->setText(QStringLiteral("7x7"));
+
+    const QPoint at(2, 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, form.first->mapToGlobal(at));
+    QCoreApplication::sendEvent(form.first, &event);
+    auto* menu = form.first->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    Settle();
+    const QList<QAction*> actions = menu->actions();
+    const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+        return action->text().startsWith(QLatin1String("&Paste"));
+    });
+    ASSERT_NE(paste, actions.end());
+    // A menu closes before the entry chosen in it acts.
+    menu->hide();
+    Settle();
+    ASSERT_TRUE(form.first->hasFocus());
+    (*paste)->trigger();
+    delete menu;
+    EXPECT_EQ(form.first->text(), "2775");
+}
+
 // A pasted text the filter changed is the user's edit all the same: the
 // checks before a write see it, wherever the focus went since.
 TEST(FieldFilter, AFilteredPasteCountsAsAnEdit)
