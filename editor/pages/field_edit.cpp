@@ -4,6 +4,7 @@
 #include "editor/core/item_facts.h"
 #include "editor/core/validation.h"
 #include "editor/core/value_helpers.h"
+#include "editor/pages/feature_level_shown.h"
 #include "editor/pages/labelled_fields.h"
 #include "editor/pages/window_trail.h"
 
@@ -154,6 +155,14 @@ QString Text_After_Insert(const QLineEdit* edit, const QString& piece)
     return Text_After_Replace(edit, edit->selectionStart(), edit->selectionEnd(), piece);
 }
 
+// Whether edit takes text that does not come through the keyboard (a
+// screen reader's): not when it is locked, nor when the ORT's feature level
+// hides it, since it then never shows and is not the user's to write.
+bool Takes_Text(const QLineEdit* edit)
+{
+    return !edit->isReadOnly() && edit->isEnabled() && !Hidden_By_Feature_Level(edit);
+}
+
 // Whether action is the Paste of edit's standard context menu; it then no
 // longer runs QLineEdit::paste. (Qt has connected it in either form.)
 bool Take_Paste_From(QAction* action, QLineEdit* edit)
@@ -286,7 +295,7 @@ void Field_Edit::Put_Text(const QString& text)
     // the whole is then cut at its end, as typing it over the whole text
     // cuts it (so a text that ends with the field's own is not cut in the
     // middle).
-    if (Locked())
+    if (!Takes_Text(edit_))
         return;
     const QString before = edit_->text();
     const qsizetype unbounded = before.size() + text.size();
@@ -297,7 +306,7 @@ void Field_Edit::Put_Text(qsizetype start, qsizetype end, const QString& text)
 {
     // What is put in is filtered, then cut to the room the rest leaves, as
     // typing it over those characters cuts it.
-    if (!Locked())
+    if (Takes_Text(edit_))
         Put_Result(Text_After_Replace(edit_, start, end, Filter_Text(text, char_set_)));
 }
 
@@ -587,7 +596,7 @@ void Put_Field_Text(QLineEdit* edit, const QString& text)
 {
     if (Field_Edit* field = Find_Field(edit))
         field->Put_Text(text);
-    else if (edit && !edit->isReadOnly() && edit->isEnabled())
+    else if (edit && Takes_Text(edit))
         edit->setText(text);
 }
 
@@ -595,7 +604,7 @@ void Put_Field_Text(QLineEdit* edit, qsizetype start, qsizetype end, const QStri
 {
     if (Field_Edit* field = Find_Field(edit))
         field->Put_Text(start, end, text);
-    else if (edit && !edit->isReadOnly() && edit->isEnabled())
+    else if (edit && Takes_Text(edit))
         edit->setText(edit->text().replace(start, end - start, text));
 }
 

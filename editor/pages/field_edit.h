@@ -106,7 +106,8 @@ public:
     // typed ones do (what the field held and the text keeps stays as it
     // is), and the result is cut to the field's length at its end, as
     // typing the text over the whole text cuts it; it must pass the field's
-    // judge. A read-only or disabled (locked) field takes nothing.
+    // judge. A read-only or disabled (locked) field takes nothing, nor does
+    // one that the ORT's feature level hides (Hidden_By_Feature_Level).
     void Put_Text(const QString& text);
     // The same in place of the characters from start to end (an insertion
     // where start equals end, a deletion where text is empty): text is
@@ -222,7 +223,8 @@ bool Validate_Window(QWidget* window, const Field_Shower& show = {});
 void Clear_For_User(QLineEdit* edit);
 
 // Puts text into edit as Field_Edit::Put_Text does (an unbound field takes
-// it as it is, unless it is read-only or disabled).
+// it as it is, unless it is read-only, disabled or hidden by the feature
+// level).
 void Put_Field_Text(QLineEdit* edit, const QString& text);
 // The same in place of the characters of edit from start to end.
 void Put_Field_Text(QLineEdit* edit, qsizetype start, qsizetype end, const QString& text);

@@ -10,6 +10,7 @@
 #include "editor/core/type_choice.h"
 #include "editor/page_set/page_set.h"
 #include "editor/pages/default_tips.h"
+#include "editor/pages/feature_level_shown.h"
 #include "editor/pages/field_edit.h"
 #include "editor/pages/page_frame.h"
 #include "editor/pages_tables/transit_ges_cell.h"
@@ -193,14 +194,16 @@ void Set_Secured_Visibility(Page_Set& pages)
 {
     const core::ORT_Version_Info& current = core::Versions().Secured_Current;
     const bool level_0 = current.Feature_Level == 0;
+    // What the level hides stays hidden, and takes no text, while the ORT
+    // is open.
     for (Getter getter : LEVEL_0_SHOWN)
-        Widget(getter, pages)->setVisible(level_0);
+        pages::Show_For_Feature_Level(Widget(getter, pages), level_0);
     for (Getter getter : ALWAYS_SHOWN)
-        Widget(getter, pages)->setVisible(true);
+        pages::Show_For_Feature_Level(Widget(getter, pages), true);
     const bool part_number = current.Feature_Level >= 2;
-    Require(pages.Main.Label_87, "Label_87")->setVisible(part_number);
+    pages::Show_For_Feature_Level(Require(pages.Main.Label_87, "Label_87"), part_number);
     QLineEdit* control_87 = Require(pages.Main.Control_87, "Control_87");
-    control_87->setVisible(part_number);
+    pages::Show_For_Feature_Level(control_87, part_number);
     control_87->setEnabled(current.Airframer_Level < 3);
 }
 

@@ -3,6 +3,7 @@
 #include "editor/core/type_choice.h"
 #include "editor/page_set/page_set.h"
 #include "editor/pages/default_tips.h"
+#include "editor/pages/feature_level_shown.h"
 #include "editor/pages/page_widgets.h"
 #include "editor/pages_tables/sat_table_dialog.h"
 #include "editor/user_partition/user_defaults.h"
@@ -81,10 +82,11 @@ void Cockpit_Numbers_Defaults(Page_Cockpit_Numbers& page)
 
 // --- visibility ---------------------------------------------------------------
 
+// What the feature level hides here stays hidden, and takes no text, while
+// the ORT is open.
 void Show(QWidget* widget, bool visible)
 {
-    if (widget)
-        widget->setVisible(visible);
+    pages::Show_For_Feature_Level(widget, visible);
 }
 
 void Show_Enabled(QWidget* widget, bool enabled)

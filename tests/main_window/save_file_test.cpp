@@ -5,11 +5,14 @@
 
 #include "editor/core/ascii_hex.h"
 #include "editor/core/ort_file_header.h"
+#include "editor/pages/field_edit.h"
 #include "editor/pages/page_cabin.h"
 #include "editor/pages/page_dual.h"
 #include "editor/pages/page_general.h"
 #include "editor/pages/page_frame.h"
 #include "editor/pages_hsd/page_hsd_cnfg.h"
+#include "editor/pages_tables/page_sat_ges.h"
+#include "editor/pages_tables/sat_table_dialog.h"
 
 #include "support/file_size_limit.h"
 #include "support/page_test_support.h"
@@ -245,6 +248,40 @@ TEST_F(SaveFileTest, FieldsOfAPartitionTheORTLacksTakeNoText)
     QLineEdit* level = main->Pages().Cabin().Control_59;
     Speak(level, QStringLiteral("77"));
     EXPECT_EQ(level->text(), QStringLiteral("77"));
+}
+
+// The fields an ORT's feature level hides never show while it is open:
+// they take no text, so no save stops at a box about one of them. A field
+// that the single view hides shows with both SDUs and takes text.
+TEST_F(SaveFileTest, FieldsTheFeatureLevelHidesTakeNoText)
+{
+    New_ORT("Option_140", 2);
+    main->mnuDualSDU_Click();
+    QList<QWidget*> windows{main, static_cast<QWidget*>(main->Pages().Sat_GES().Sat_Dialog())};
+    for (Page_Frame* page : main->Pages().Pages())
+        windows << page;
+    // With both SDUs shown, what a window still hides, the level hides.
+    QList<QLineEdit*> hidden;
+    for (QWidget* window : windows) {
+        for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+            if (field->window() == window && pages::Find_Field(field) && !field->isVisibleTo(window))
+                hidden << field;
+        }
+    }
+    ASSERT_GE(hidden.size(), 60);
+    main->mnuSingleSDU_Click();
+    for (QLineEdit* field : hidden) {
+        const QString before = field->text();
+        Speak(field, before == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"));
+        EXPECT_EQ(field->text(), before) << field->objectName().toStdString();
+    }
+    ASSERT_TRUE(Save_As(QStringLiteral("s.cfg")));
+    EXPECT_TRUE(boxes.Boxes().isEmpty());
+
+    QLineEdit* sdu2 = main->Pages().HSD_Cnfg().Control_72b1[3];
+    ASSERT_FALSE(sdu2->isVisibleTo(&main->Pages().HSD_Cnfg()));
+    Speak(sdu2, QStringLiteral("77"));
+    EXPECT_EQ(sdu2->text(), QStringLiteral("77"));
 }
 
 // Convert carries the fields into the new ORT: an edited field is checked
