@@ -1,5 +1,6 @@
 #include "editor/pages/labelled_fields.h"
 
+#include "editor/pages/button_face.h"
 #include "editor/pages/field_edit.h"
 #include "editor/pages/page_widgets.h"
 
@@ -154,37 +155,21 @@ private:
 
 // A cell of a grid of push buttons: named by its row and column, followed by
 // the caption it shows ("Zone 1 SAT 00: 377"), pressed like any button.
-class Labelled_Cell final : public QAccessibleWidget {
+class Labelled_Cell final : public Button_Face {
 public:
-    explicit Labelled_Cell(QPushButton* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
+    explicit Labelled_Cell(QPushButton* cell) : Button_Face(cell) {}
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return Cell()->accessibleName() + QStringLiteral(": ") + Cell()->text();
-        return QAccessibleWidget::text(t);
+            return Button()->accessibleName() + QStringLiteral(": ") + Button()->text();
+        return Button_Face::text(t);
     }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.pressed = Cell()->isDown();
-        return state;
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& action) override
-    {
-        if (action == pressAction() && Cell()->isEnabled())
-            Cell()->animateClick();
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
     Accessible_Relations relations(QAccessible::Relation match) const override
     {
-        return With_Row_Label(Cell(), match, QAccessibleWidget::relations(match));
+        return With_Row_Label(Button(), match, Button_Face::relations(match));
     }
-
-private:
-    QPushButton* Cell() const { return static_cast<QPushButton*>(widget()); }
 };
 
 bool Is_Own(QAccessibleInterface* face)

@@ -5,7 +5,7 @@
 // that has it as its buddy, and a label is the buddy of one field only). A
 // text field keeps its text, its cursor and its selection as Qt shows them;
 // a grid cell, a push button, is named by its row and column and shows its
-// caption after the name.
+// caption after the name; it is pressed as any Button_Face is.
 
 #include <QAccessible>
 #include <QList>

@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <algorithm>
 #include <set>
 
@@ -193,6 +194,29 @@ TEST_F(MainWindowTest, UserOrtOpensWithItsLabelsCommandsAndPageButtons)
                                   "ShowCockpitNumbers", "ShowSatGES"};
     for (const char* name : BUTTON_NAMES)
         EXPECT_EQ(!Widget(name)->isHidden(), shown.count(QString::fromLatin1(name)) == 1) << name;
+}
+
+// A screen reader presses a page button as the mouse does: a button that
+// is not shown (its page has nothing of the open ORT) opens nothing.
+TEST_F(MainWindowTest, APageButtonNotShownOpensNoPageForAScreenReader)
+{
+    Create_ORT(Row_Of("Option_012"), 1);
+    testsupport::Activate(main);
+    int not_shown = 0;
+    for (int i = 0; i < Page_Set::COUNT; ++i) {
+        SCOPED_TRACE(BUTTON_NAMES[i]);
+        QWidget* const button = Widget(BUTTON_NAMES[i]);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::Button);
+        EXPECT_EQ(face->text(QAccessible::Name), (*pages)[i].windowTitle());
+        ASSERT_NE(face->actionInterface(), nullptr);
+        face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTest::qWait(250); // the press shows the button down a moment first
+        EXPECT_EQ((*pages)[i].isVisible(), button->isVisible());
+        not_shown += button->isHidden() ? 1 : 0;
+    }
+    EXPECT_EQ(not_shown, 6);
 }
 
 TEST_F(MainWindowTest, CompositeOrtShowsBothPartitionsAndEveryPage)
