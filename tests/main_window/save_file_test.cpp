@@ -124,6 +124,16 @@ void Speak(QLineEdit* field, const QString& text)
     face->setText(QAccessible::Value, text);
 }
 
+// A screen reader's text put into each of fields changes none of them.
+void Expect_No_Text_Taken(const QList<QLineEdit*>& fields)
+{
+    for (QLineEdit* field : fields) {
+        const QString before = field->text();
+        Speak(field, before == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"));
+        EXPECT_EQ(field->text(), before) << field->objectName().toStdString();
+    }
+}
+
 } // namespace
 
 // The address and PPPoE name checks let the focus move on; a value they
@@ -235,11 +245,7 @@ TEST_F(SaveFileTest, FieldsOfAPartitionTheORTLacksTakeNoText)
                 lacked += frame->findChildren<QLineEdit*>();
         }
         ASSERT_GE(lacked.size(), 2);
-        for (QLineEdit* field : lacked) {
-            const QString before = field->text();
-            Speak(field, before == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"));
-            EXPECT_EQ(field->text(), before) << field->objectName().toStdString();
-        }
+        Expect_No_Text_Taken(lacked);
         ASSERT_TRUE(Save_As(user_ort ? QStringLiteral("u.cfg") : QStringLiteral("s.cfg")));
         EXPECT_TRUE(boxes.Boxes().isEmpty());
     }
@@ -270,11 +276,7 @@ TEST_F(SaveFileTest, FieldsTheFeatureLevelHidesTakeNoText)
     }
     ASSERT_GE(hidden.size(), 60);
     main->mnuSingleSDU_Click();
-    for (QLineEdit* field : hidden) {
-        const QString before = field->text();
-        Speak(field, before == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"));
-        EXPECT_EQ(field->text(), before) << field->objectName().toStdString();
-    }
+    Expect_No_Text_Taken(hidden);
     ASSERT_TRUE(Save_As(QStringLiteral("s.cfg")));
     EXPECT_TRUE(boxes.Boxes().isEmpty());
 
