@@ -1,6 +1,7 @@
 #include "platform/files/atomic_file.h"
 
 #include "platform/files/atomic_file_journal.h"
+#include "platform/files/folder_turn.h"
 #include "platform/files/temporary_names.h"
 #include "platform/files/write_target.h"
 
@@ -92,6 +93,10 @@ File_Write_Result Atomic_File::Open()
     }
 
     if (!in_set_) {
+        // A save nested in an upload that reaches another folder by the
+        // upload's name for its folder finds that folder swapped.
+        if (Swapped_Under_Turn(folder))
+            return Fail(File_Write_Step::Link_Refused, ESTALE);
         // One look at the user's work folders there: what a writer killed in
         // this folder left is taken back or cleared first, and the fresh file
         // takes its name in the first usable one (made when it is named), or

@@ -271,23 +271,6 @@ int Open_Own_File(int work_fd, const QByteArray& name, int access)
     return fd;
 }
 
-QByteArrayList Names_In(int folder_fd)
-{
-    QByteArrayList names;
-    const int listing = ::openat(folder_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listing < 0)
-        return names;
-    DIR* const dir = ::fdopendir(listing);
-    if (!dir) {
-        ::close(listing);
-        return names;
-    }
-    while (const dirent* entry = ::readdir(dir))
-        names.push_back(QByteArray(entry->d_name));
-    ::closedir(dir);
-    return names;
-}
-
 bool Same_File(int a, int b)
 {
     struct stat first {};
@@ -418,8 +401,12 @@ File_Write_Result Replacement_Journal::Take_Turn(bool patient)
 {
     if (!folder_)
         return {File_Write_Step::Open, EBADF};
-    if (const int error = turn_.Take(*folder_, patient))
-        return {error == EWOULDBLOCK ? File_Write_Step::Folder_Busy : File_Write_Step::No_Turn, error};
+    if (const int error = turn_.Take(*folder_, patient)) {
+        const File_Write_Step step = error == EWOULDBLOCK ? File_Write_Step::Folder_Busy
+                                     : error == ESTALE    ? File_Write_Step::Link_Refused
+                                                          : File_Write_Step::No_Turn;
+        return {step, error};
+    }
     return {};
 }
 

@@ -24,6 +24,8 @@ constexpr char TURNS_IN_TMP[] = "/tmp/.mrv-turns-";
 constexpr mode_t PRIVATE_FOLDER = S_IRWXU;
 constexpr mode_t OTHER_FOLDERS = 0755; // less the umask
 constexpr auto POLL = std::chrono::milliseconds(20);
+// A holder's text is its thread's identity and a folder's name.
+constexpr qsizetype TURN_TEXT_LIMIT = 16384;
 
 bool Same_Inode(const struct stat& a, const struct stat& b)
 {
@@ -96,22 +98,49 @@ int Open_Turns_Folder()
     return -1;
 }
 
-// Whether the turn's file fd names this thread as its holder: a write of
-// this thread that this one is nested in holds it.
-bool Held_By_This_Thread(int fd)
+// The lines of a turn's file: its holder's thread and the name its folder
+// was asked for by.
+QByteArray Holder_Text(const QByteArray& given)
 {
-    const QByteArray identity = Thread_Identity() + '\n';
-    QByteArray held(identity.size() + 1, '\0');
-    const ssize_t got = ::pread(fd, held.data(), static_cast<size_t>(held.size()), 0);
-    return got == identity.size() && held.left(got) == identity;
+    return Thread_Identity() + '\n' + given.toPercentEncoding("/") + '\n';
 }
 
-// Writes this thread's identity into the turn's file fd, just locked.
-void Mark_Holder(int fd)
+// What the turn's file fd holds, as far as a holder's text goes.
+QByteArray Turn_Text(int fd)
 {
-    const QByteArray identity = Thread_Identity() + '\n';
+    QByteArray text(TURN_TEXT_LIMIT, '\0');
+    const ssize_t got = ::pread(fd, text.data(), static_cast<size_t>(text.size()), 0);
+    return got > 0 ? text.left(got) : QByteArray();
+}
+
+// Whether the turn's file fd names this thread as its holder: a write of
+// this thread that this one is nested in holds it.
+bool Held_By_This_Thread(int fd) { return Turn_Text(fd).startsWith(Thread_Identity() + '\n'); }
+
+// Writes this thread's text into the turn's file fd, just locked.
+void Mark_Holder(int fd, const QByteArray& given)
+{
+    const QByteArray text = Holder_Text(given);
     if (::ftruncate(fd, 0) == 0)
-        static_cast<void>(::pwrite(fd, identity.constData(), static_cast<size_t>(identity.size()), 0));
+        static_cast<void>(::pwrite(fd, text.constData(), static_cast<size_t>(text.size()), 0));
+}
+
+// The name of the turn's file of folder.
+QByteArray Turn_Name(const Target_Folder& folder)
+{
+    return QByteArray::number(static_cast<qulonglong>(folder.Device())) + '-' +
+           QByteArray::number(static_cast<qulonglong>(folder.Inode()));
+}
+
+// Whether name has the shape of a turn's file name.
+bool Is_Turn_Name(const QByteArray& name)
+{
+    const qsizetype dash = name.indexOf('-');
+    bool device = false;
+    bool inode = false;
+    name.left(dash).toULongLong(&device);
+    name.mid(dash + 1).toULongLong(&inode);
+    return dash > 0 && device && inode;
 }
 
 } // namespace
@@ -126,11 +155,38 @@ QList<QByteArray> Turns_Folder_Paths()
     return paths;
 }
 
+bool Swapped_Under_Turn(const Target_Folder& folder)
+{
+    const int turns = Open_Turns_Folder();
+    if (turns < 0)
+        return false;
+    const QByteArray own = Turn_Name(folder);
+    const QByteArray text = Holder_Text(folder.Given());
+    bool under_name = false;
+    bool this_folder = false;
+    for (const QByteArray& name : Names_In(turns)) {
+        if (!Is_Turn_Name(name))
+            continue;
+        const int fd = ::openat(turns, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && Is_Own(info) && Turn_Text(fd) == text) {
+            under_name = true;
+            this_folder = this_folder || name == own;
+        }
+        ::close(fd);
+    }
+    ::close(turns);
+    return under_name && !this_folder;
+}
+
 int Folder_Turn::Take(const Target_Folder& folder, bool patient)
 {
     Release();
-    const QByteArray name = QByteArray::number(static_cast<qulonglong>(folder.Device())) + '-' +
-                            QByteArray::number(static_cast<qulonglong>(folder.Inode()));
+    if (Swapped_Under_Turn(folder))
+        return ESTALE;
+    const QByteArray name = Turn_Name(folder);
     const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
     for (;;) {
         const int turns = Open_Turns_Folder();
@@ -151,7 +207,7 @@ int Folder_Turn::Take(const Target_Folder& folder, bool patient)
         const bool taken = (locked || No_Locks(error)) && Still_Named(turns, name, fd);
         if (taken) {
             if (locked)
-                Mark_Holder(fd);
+                Mark_Holder(fd, folder.Given());
             turns_fd_ = turns;
             name_ = name;
             fd_ = fd;

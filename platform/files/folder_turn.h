@@ -17,7 +17,11 @@
 // A write nested in another of the same thread that holds the folder's turn
 // (the sets written under a guard, the editor's and a component's alike)
 // shares that turn: the holder writes its thread's identity (see
-// process_identity.h) into the turn's file.
+// process_identity.h) and the name its folder was asked for by into the
+// turn's file. A nested write that reaches, by the name a turn of its
+// thread was taken under, a folder other than every folder its thread
+// holds under that name finds the folder swapped since the outer write
+// reached it, and is refused: an upload never lands in two folders.
 
 #include "platform/files/write_target.h"
 
@@ -34,6 +38,10 @@ namespace platform {
 // real folder of the user's own that nobody else may write into.
 QList<QByteArray> Turns_Folder_Paths();
 
+// Whether this thread holds the turn of a folder asked for by the same name
+// as folder (Target_Folder::Given) but of none that is folder itself.
+bool Swapped_Under_Turn(const Target_Folder& folder);
+
 class Folder_Turn {
 public:
     Folder_Turn() = default;
@@ -43,8 +51,8 @@ public:
 
     // Takes folder's turn, waiting PATIENCE at most where patient, not at
     // all otherwise; 0, EWOULDBLOCK when another writer kept it all that
-    // time, or the errno (the folder of turns or the turn's file cannot be
-    // used).
+    // time, ESTALE where the folder was swapped (Swapped_Under_Turn), or
+    // the errno (the folder of turns or the turn's file cannot be used).
     int Take(const Target_Folder& folder, bool patient);
     bool Held() const { return fd_ >= 0 || nested_; }
     void Release();

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <sys/file.h>
@@ -176,6 +177,23 @@ bool Is_Backup_Name(const QByteArray& name, QByteArray& journal)
     }
     journal = name.left(dot);
     return true;
+}
+
+QByteArrayList Names_In(int folder_fd)
+{
+    QByteArrayList names;
+    const int listing = ::openat(folder_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0)
+        return names;
+    DIR* const dir = ::fdopendir(listing);
+    if (!dir) {
+        ::close(listing);
+        return names;
+    }
+    while (const dirent* entry = ::readdir(dir))
+        names.push_back(QByteArray(entry->d_name));
+    ::closedir(dir);
+    return names;
 }
 
 bool Is_Own(const struct stat& info)

@@ -29,6 +29,7 @@
 #include "platform/files/write_target.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 
 #include <chrono>
 #include <memory>
@@ -78,6 +79,10 @@ File_Write_Result Work_Folder_Failure(int error);
 // descriptor, or -1 with errno).
 bool Link_Beside(int fd, const Target_Folder& folder, QByteArray& name);
 int Create_Beside(const Target_Folder& folder, mode_t mode, QByteArray& name);
+
+// The names in the open folder folder_fd ("." and ".." among them); none
+// where it cannot be read.
+QByteArrayList Names_In(int folder_fd);
 
 // Whether the entry described by info is the user's own: owned by the
 // process's user and, for a folder, writable by nobody else.

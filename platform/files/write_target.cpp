@@ -5,14 +5,11 @@
 #include <QByteArrayList>
 #include <QFile>
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
-#include <mutex>
 #include <unistd.h>
-#include <vector>
 
 namespace platform {
 
@@ -24,21 +21,6 @@ constexpr mode_t SHARED_FOLDER = S_ISVTX | S_IWOTH;
 // into something else between its look and its opening counts as one.
 constexpr int MAX_LINKS = 40;
 constexpr int FOLDER_FLAGS = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-
-// The folders this process has open for writes.
-std::mutex g_open_mutex;
-std::vector<const Target_Folder*> g_open_folders;
-
-// Whether another folder than the one described by info is open for a
-// write of this process under the whole name path: the folder at that name
-// was swapped since that write reached it.
-bool Swapped_Since(const QByteArray& path, const struct stat& info)
-{
-    const std::lock_guard lock(g_open_mutex);
-    return std::any_of(g_open_folders.begin(), g_open_folders.end(), [&](const Target_Folder* open) {
-        return open->Path() == path && (open->Device() != info.st_dev || open->Inode() != info.st_ino);
-    });
-}
 
 // Whether the link described by link, in the folder described by folder,
 // may be followed: the rule of the system's protection of links.
@@ -191,17 +173,22 @@ File_Write_Result Take_Steps(Walk& walk, const QByteArray& path, QByteArray& nam
     return {};
 }
 
-// The folder the walk reached, for writes; refused where a folder this
-// process writes into stood at its name before.
-File_Write_Result Reached_Folder(Walk& walk, Folder_Ref& folder)
+// The folder the walk reached, for writes, asked for by the name given.
+File_Write_Result Reached_Folder(Walk& walk, const QByteArray& given, Folder_Ref& folder)
 {
     struct stat info {};
     if (::fstat(walk.Folder.Get(), &info) != 0)
         return {File_Write_Step::Open, errno};
-    if (Swapped_Since(walk.Reached, info))
-        return {File_Write_Step::Link_Refused, ESTALE};
-    folder = std::make_shared<const Target_Folder>(walk.Folder.Release(), walk.Reached, info);
+    folder = std::make_shared<const Target_Folder>(walk.Folder.Release(), walk.Reached, given, info);
     return {};
+}
+
+// The folder of a path as given: all but its last name, "." for a name
+// alone.
+QByteArray Folder_Part(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
 }
 
 // Starts a walk of path: at the root for a whole path, else in the folder
@@ -230,9 +217,9 @@ File_Write_Result Walk_Path(const QByteArray& path, Walk& walk, QByteArray& name
     return Take_Steps(walk, path, name);
 }
 
-// The walk's end as a target: a name that is free or leads to a regular
-// file.
-File_Write_Result Finish(Walk& walk, const QByteArray& name, Write_Target& target)
+// The walk's end as a target, in the folder asked for by the name given:
+// a name that is free or leads to a regular file.
+File_Write_Result Finish(Walk& walk, const QByteArray& given, const QByteArray& name, Write_Target& target)
 {
     // The path ends in a folder ("/", "..", a folder's name).
     if (name.isEmpty())
@@ -241,7 +228,7 @@ File_Write_Result Finish(Walk& walk, const QByteArray& name, Write_Target& targe
     if (::fstatat(walk.Folder.Get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
         !S_ISREG(info.st_mode))
         return {File_Write_Step::Not_Writable, S_ISDIR(info.st_mode) ? EISDIR : EINVAL};
-    if (const File_Write_Result reached = Reached_Folder(walk, target.Folder); !reached.Ok())
+    if (const File_Write_Result reached = Reached_Folder(walk, given, target.Folder); !reached.Ok())
         return reached;
     target.Name = name;
     return {};
@@ -249,21 +236,12 @@ File_Write_Result Finish(Walk& walk, const QByteArray& name, Write_Target& targe
 
 } // namespace
 
-Target_Folder::Target_Folder(int fd, const QByteArray& path, const struct stat& info)
-    : fd_(fd), path_(path), device_(info.st_dev), inode_(info.st_ino)
+Target_Folder::Target_Folder(int fd, const QByteArray& path, const QByteArray& given, const struct stat& info)
+    : fd_(fd), path_(path), given_(given), device_(info.st_dev), inode_(info.st_ino)
 {
-    const std::lock_guard lock(g_open_mutex);
-    g_open_folders.push_back(this);
 }
 
-Target_Folder::~Target_Folder()
-{
-    {
-        const std::lock_guard lock(g_open_mutex);
-        g_open_folders.erase(std::find(g_open_folders.begin(), g_open_folders.end(), this));
-    }
-    ::close(fd_);
-}
+Target_Folder::~Target_Folder() { ::close(fd_); }
 
 QByteArray Write_Target::Path() const { return Folder ? In_Folder(Folder->Path(), Name) : Name; }
 
@@ -276,7 +254,7 @@ File_Write_Result Resolve_Target(const QString& path, Write_Target& target)
     QByteArray name;
     if (const File_Write_Result walked = Walk_Path(native, walk, name); !walked.Ok())
         return walked;
-    return Finish(walk, name, target);
+    return Finish(walk, Folder_Part(native), name, target);
 }
 
 File_Write_Result Resolve_In(const Folder_Ref& from, const QByteArray& path, Write_Target& target)
@@ -287,18 +265,19 @@ File_Write_Result Resolve_In(const Folder_Ref& from, const QByteArray& path, Wri
     QByteArray name;
     if (const File_Write_Result walked = Walk_Path(path, walk, name, from); !walked.Ok())
         return walked;
-    return Finish(walk, name, target);
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray given = path.startsWith('/') ? Folder_Part(path)
+                             : slash < 0          ? from->Given()
+                                                  : In_Folder(from->Given(), path.left(slash));
+    return Finish(walk, given, name, target);
 }
 
 File_Write_Result Resolve_Folder(const QString& path, Folder_Ref& folder)
 {
-    QByteArray native = QFile::encodeName(path);
-    if (native.isEmpty())
+    const QByteArray encoded = QFile::encodeName(path);
+    if (encoded.isEmpty())
         return {File_Write_Step::Open, ENOENT};
-    // The folder is the path without its last name ("/" for a name in the
-    // root).
-    const qsizetype slash = native.lastIndexOf('/');
-    native = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : native.left(slash);
+    const QByteArray native = Folder_Part(encoded);
     Walk walk;
     QByteArray name;
     if (const File_Write_Result walked = Walk_Path(native, walk, name); !walked.Ok())
@@ -308,7 +287,7 @@ File_Write_Result Resolve_Folder(const QString& path, Folder_Ref& folder)
         const bool exists = ::fstatat(walk.Folder.Get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
         return {File_Write_Step::Open, exists ? ENOTDIR : ENOENT};
     }
-    return Reached_Folder(walk, folder);
+    return Reached_Folder(walk, native, folder);
 }
 
 bool Stat_Target(const Write_Target& target, struct stat& info)

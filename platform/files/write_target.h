@@ -17,10 +17,11 @@
 // step (the fresh file, the work folder, the journal, the backups, each
 // rename, the recovery) is taken in that open folder, so that nothing done
 // to the path afterwards (a folder on the way renamed and a link put at its
-// name) can lead a step anywhere else. A folder that this process writes
-// into already, reached again by its whole name while it is another folder
-// now, was swapped meanwhile: that write is refused as a link that is not
-// followed.
+// name) can lead a step anywhere else. The folder remembers the name it was
+// asked for by: a write nested in another (the sets under an upload's
+// guard) that reaches another folder by the same name than the write it is
+// nested in was swapped out of its folder meanwhile, and is refused (see
+// folder_turn.h).
 
 #include "platform/files/file_write_result.h"
 
@@ -32,19 +33,21 @@
 
 namespace platform {
 
-// A folder open for writes; the process knows every such folder while it is
-// open.
+// A folder open for writes.
 class Target_Folder {
 public:
     // Takes over fd (a folder), reached by the whole native path without
-    // links path; described by info.
-    Target_Folder(int fd, const QByteArray& path, const struct stat& info);
+    // links path, asked for by the name given; described by info.
+    Target_Folder(int fd, const QByteArray& path, const QByteArray& given, const struct stat& info);
     ~Target_Folder();
     Target_Folder(const Target_Folder&) = delete;
     Target_Folder& operator=(const Target_Folder&) = delete;
 
     int Fd() const { return fd_; }
     const QByteArray& Path() const { return path_; }
+    // The folder's name as the write was given it (the folder of the path,
+    // before any link was followed).
+    const QByteArray& Given() const { return given_; }
     dev_t Device() const { return device_; }
     ino_t Inode() const { return inode_; }
     bool Same(const Target_Folder& other) const
@@ -55,6 +58,7 @@ public:
 private:
     int fd_;
     QByteArray path_;
+    QByteArray given_;
     dev_t device_;
     ino_t inode_;
 };
@@ -71,9 +75,8 @@ struct Write_Target {
 };
 
 // The target a write to path replaces; a refusal, with nothing written,
-// where a link on the way may not be followed, where a folder this process
-// writes into was swapped, or where the name leads to anything but a
-// regular file or nothing.
+// where a link on the way may not be followed or where the name leads to
+// anything but a regular file or nothing.
 File_Write_Result Resolve_Target(const QString& path, Write_Target& target);
 
 // The same for a path in the open folder from (a bare name, or a relative

@@ -7,9 +7,11 @@
 #include "editor/main_window/disk_b777.h"
 #include "platform/components/component_host.h"
 #include "platform/components/component_loader.h"
+#include "support/folder_files.h"
 #include "support/scripted_messages.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <numeric>
 #include <vector>
@@ -172,6 +174,33 @@ TEST_F(B777_Component_Test, The_Components_Own_Refusal_Comes_First)
         EXPECT_TRUE(Files().isEmpty());
         EXPECT_TRUE(fields.sets.isEmpty()); // validation never ran
     }
+}
+
+// The upload's folder renamed away and a new folder put at its name while
+// the component runs: the component's load files, which reach the new
+// folder by the name the editor's image and report were written under, are
+// refused, and the upload is put back whole; it never lands in two folders.
+TEST_F(B777_Component_Test, A_Folder_Swapped_While_The_Component_Runs_Takes_No_Part_Of_The_Upload)
+{
+    Register();
+    const QString moved = dir.path() + QStringLiteral(".old");
+    const test_support::Folder_Files foreign{{QStringLiteral("ABC58A6C.001"), "someone else's image"},
+                                             {QStringLiteral("ABC58A6C.TXT"), "someone else's report"}};
+    rc::Set_Pause_Service([&](int) {
+        if (QFileInfo::exists(moved))
+            return;
+        ASSERT_TRUE(QDir().rename(dir.path(), moved));
+        ASSERT_TRUE(QDir().mkpath(dir.path()));
+        for (auto file = foreign.begin(); file != foreign.end(); ++file)
+            test_support::Put_File(Folder() + file.key(), file.value());
+    });
+    EXPECT_FALSE(Write_B777_Upload(Job()));
+    rc::Set_Pause_Service({});
+    EXPECT_EQ(test_support::Folder_Contents(moved), test_support::Folder_Files());
+    EXPECT_EQ(test_support::Folder_Contents(dir.path()), foreign);
+    ASSERT_FALSE(boxes.Boxes().isEmpty());
+    EXPECT_EQ(boxes.Boxes().back().text, QStringLiteral("Error in write777Files()"));
+    QDir(moved).removeRecursively();
 }
 
 } // namespace

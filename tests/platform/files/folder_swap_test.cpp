@@ -138,13 +138,18 @@ Contents Disk_In(const QString& folder) { return Folder_Contents(folder); }
 
 // S, its everyone's folder S/proj holding the older disk, and the writer's
 // private folder P, in dir.
+// S is root's unless the other account owns it (its links there are then
+// followed).
 struct Folders {
-    explicit Folders(const QTemporaryDir& dir)
+    explicit Folders(const QTemporaryDir& dir, bool others_shared = false)
         : shared(dir.path() + QStringLiteral("/S")), proj(shared + QStringLiteral("/proj")),
           moved(shared + QStringLiteral("/proj.old")), own(dir.path() + QStringLiteral("/P"))
     {
         EXPECT_TRUE(QDir().mkpath(proj));
         EXPECT_TRUE(QDir().mkpath(own));
+        if (others_shared) {
+            EXPECT_EQ(::chown(Native(shared).constData(), OTHER, OTHER), 0);
+        }
         EXPECT_EQ(::chmod(Native(shared).constData(), 01777), 0);
         Give_To_Other(proj);
         EXPECT_EQ(::chmod(Native(own).constData(), 0700), 0);
@@ -251,6 +256,41 @@ TEST(Folder_Swap, An_Upload_Is_Never_Split_Over_A_Folder_And_Its_Swapped_In_Succ
             EXPECT_EQ(after, Contents());
         } else {
             EXPECT_EQ(after, New_Disk(Write::Upload));
+        }
+    }
+}
+
+// The same with a link that the rules follow (the shared folder's owner
+// swaps): a write that walks after the swap is led to P, as a write begun
+// then would be, but an upload walks once. Whichever step the swap comes
+// before, the upload lands whole in one folder or is refused with both as
+// they were.
+TEST(Folder_Swap, An_Upload_Is_Never_Led_Away_By_A_Link_Followed_Mid_Way)
+{
+    if (!test_support::May_Act_As_Others())
+        GTEST_SKIP() << "needs root to act for another account";
+    Contents landed_in_own = PRIVATE;
+    landed_in_own.insert(New_Disk(Write::Upload));
+    bool swapped = true;
+    for (int step = 1; swapped; ++step) {
+        SCOPED_TRACE(testing::Message() << "swap before step " << step);
+        QTemporaryDir dir;
+        const Folders folders(dir, true);
+        path_steps::Set_Hook(folders.Swap_Before(step, true, swapped));
+        const platform::File_Write_Result result = Run_Write(Write::Upload, folders.proj + QLatin1Char('/'));
+        path_steps::Set_Hook({});
+
+        const Contents reached = Disk_In(swapped ? folders.moved : folders.proj);
+        const Contents own = Folder_Contents(folders.own);
+        if (!result.Ok()) {
+            EXPECT_EQ(result.Step, platform::File_Write_Step::Link_Refused);
+            EXPECT_EQ(reached, OLD_DISK);
+            EXPECT_EQ(own, PRIVATE);
+        } else if (own != PRIVATE) {
+            EXPECT_EQ(own, landed_in_own);
+            EXPECT_EQ(reached, OLD_DISK);
+        } else {
+            EXPECT_EQ(reached, New_Disk(Write::Upload));
         }
     }
 }
