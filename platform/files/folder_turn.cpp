@@ -84,18 +84,38 @@ int Open_Turns_Folder(const QByteArray& path)
     return fd;
 }
 
-// The first folder of turns that can be had; -1 with errno.
+// Whether the file system of the open folder fd has locks.
+bool Has_Locks(int fd)
+{
+    if (!Lock_File(fd, LOCK_SH | LOCK_NB))
+        return !No_Locks(errno);
+    static_cast<void>(Lock_File(fd, LOCK_UN));
+    return true;
+}
+
+// The first folder of turns that can be had whose file system has locks
+// (a home folder on a network file system may have none), else the first
+// that can be had at all; -1 with errno.
 int Open_Turns_Folder()
 {
     int error = ENOENT;
+    int lockless = -1;
     for (const QByteArray& path : Turns_Folder_Paths()) {
         const int fd = Open_Turns_Folder(path);
-        if (fd >= 0)
+        if (fd < 0) {
+            error = errno;
+        } else if (Has_Locks(fd)) {
+            if (lockless >= 0)
+                ::close(lockless);
             return fd;
-        error = errno;
+        } else if (lockless < 0) {
+            lockless = fd;
+        } else {
+            ::close(fd);
+        }
     }
     errno = error;
-    return -1;
+    return lockless;
 }
 
 // The lines of a turn's file: its holder's thread and the name its folder

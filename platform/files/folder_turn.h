@@ -31,11 +31,12 @@
 namespace platform {
 
 // Where the user's private folder of turns may be, the first that can be
-// had serving: ".local/state/merivane/turns" in the home folder that the
-// user database gives (whatever the environment says, so that every
-// process of the user finds the same), then ".mrv-turns-" and the user's
-// number in /tmp, for a user without a home of their own. Each must be a
-// real folder of the user's own that nobody else may write into.
+// had and has file locks serving: ".local/state/merivane/turns" in the home
+// folder that the user database gives (whatever the environment says, so
+// that every process of the user finds the same), then ".mrv-turns-" and
+// the user's number in /tmp, for a user without a home of their own or
+// whose home has no locks. Each must be a real folder of the user's own
+// that nobody else may write into.
 QList<QByteArray> Turns_Folder_Paths();
 
 // Whether this thread holds the turn of a folder asked for by the same name

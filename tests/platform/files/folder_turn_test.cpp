@@ -24,6 +24,8 @@ namespace {
 // Set, the system has no locks, as some network file systems have none: the
 // error by which flock() tells it.
 int g_no_locks = 0;
+// Set, the file system of this folder has no locks.
+QByteArray g_no_locks_under;
 // Set, the turn's holder removes it between the next writer's open and lock.
 bool g_turn_removed_before_lock = false;
 // Set, the writer stops once it holds this many turns, tells through
@@ -63,8 +65,8 @@ void Pause()
 extern "C" int flock(int fd, int operation)
 {
     static const auto next = reinterpret_cast<int (*)(int, int)>(::dlsym(RTLD_NEXT, "flock"));
-    if (g_no_locks) {
-        errno = g_no_locks;
+    if (g_no_locks || (!g_no_locks_under.isEmpty() && Path_Of(fd).startsWith(g_no_locks_under))) {
+        errno = g_no_locks ? g_no_locks : ENOLCK;
         return -1;
     }
     const bool turn = (operation & LOCK_EX) && Is_Turn(fd);
@@ -439,4 +441,27 @@ TEST(Folder_Turn, An_Unusable_Turn_File_Names_Its_Cause)
         EXPECT_EQ(result.Step, platform::File_Write_Step::No_Turn);
         EXPECT_EQ(Targets(folder), Contents({{QStringLiteral("x.cfg"), "old"}}));
     }
+}
+
+// Where the home folder's file system has no locks (a network file system
+// mounted so), the turns are taken in the folder of turns in /tmp: a set
+// stopped while it holds its turn still keeps another set out.
+TEST(Folder_Turn, A_Home_Without_Locks_Leaves_The_Turns_To_The_Next_Folder)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    const QStringList disk{folder + QStringLiteral("x.cfg"), folder + QStringLiteral("config.ldr")};
+    g_no_locks_under = platform::Turns_Folder_Paths().first();
+    Child stopped([&] {
+        g_pause_at_turn = 1;
+        return Exit_Code(Write_Set(disk, "first"));
+    });
+    ASSERT_TRUE(stopped.Stopped());
+    Child second([&] { return Exit_Code(Write_Set(disk, "second")); });
+    EXPECT_EQ(second.Ended_Within(6), Exit_Code({platform::File_Write_Step::Folder_Busy, EWOULDBLOCK}));
+    stopped.Go_On();
+    EXPECT_EQ(stopped.Ended_Within(10), 0);
+    g_no_locks_under.clear();
+    EXPECT_EQ(Folder_Contents(folder), Contents({{QStringLiteral("x.cfg"), "first"},
+                                                 {QStringLiteral("config.ldr"), "first"}}));
 }
