@@ -2,6 +2,7 @@
 
 #include "editor/core/file_errors.h"
 #include "platform/files/atomic_file.h"
+#include "platform/files/input_file.h"
 #include "platform/message_service.h"
 
 #include <QFile>
@@ -61,7 +62,7 @@ std::optional<Ascii_Hex_Error> open_input(QFile& file)
     const QFileInfo info(file.fileName());
     if (!info.exists())
         return File_Not_Found_Error();
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+    if (info.isDir() || !platform::Open_Regular_File(file))
         return Access_Error();
     return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include "editor/page_set/page_set.h"
 #include "editor/user_partition/user_mod.h"
 #include "platform/big_endian.h"
+#include "platform/files/input_file.h"
 #include "platform/message_service.h"
 
 #include <QFile>
@@ -45,7 +46,7 @@ QByteArray Read_ORT_Bytes(const QString& path)
     if (info.isDir())
         throw File_Error(PATH_FILE_ACCESS);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!platform::Open_Regular_File(file))
         throw Device_Error(file, PATH_FILE_ACCESS);
     const QByteArray bytes = file.read(Max_File_Length());
     if (file.error() != QFileDevice::NoError)

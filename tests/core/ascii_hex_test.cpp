@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace core;
 
 namespace {
@@ -215,6 +218,15 @@ TEST_F(AsciiHexFiles, MissingOrUnreadableInput)
     EXPECT_FALSE(Binary_To_Ascii(path("folder"), path("keep.Hex")));
     expect_one_box("Path/File access error", "75");
     EXPECT_EQ(read(path("keep.Hex")), "kept");
+
+    // A FIFO is refused at once: opened to be read, it would wait for a
+    // writer for ever.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.Hex")).constData(), 0666), 0);
+    ::alarm(10);
+    EXPECT_FALSE(Ascii_To_Binary(path("pipe.Hex"), path("x.bin")).has_value());
+    ::alarm(0);
+    expect_one_box("Path/File access error", "75");
+    EXPECT_FALSE(QFile::exists(path("x.bin")));
 }
 
 TEST_F(AsciiHexFiles, UnwritableOutput)

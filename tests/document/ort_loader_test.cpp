@@ -9,6 +9,9 @@
 #include "editor/user_partition/user_record_v14.h"
 
 #include <QListWidget>
+#include <unistd.h>
+#include <sys/stat.h>
+#include <QTemporaryDir>
 
 using namespace loader_test;
 using platform::MsgAnswer;
@@ -481,4 +484,21 @@ TEST_F(Loader, LoadEmptiesTheListsItFillsByAppending)
     EXPECT_EQ(pages->Sat_GES().Control_02->count(), ges);
     EXPECT_TRUE(pages->Cockpit_Numbers().Control_05[0]->findItems(QStringLiteral("EXTRA"),
                                                                   Qt::MatchExactly).isEmpty());
+}
+
+// A FIFO at the name is refused at once as a file that cannot be read:
+// opened to be read, it would wait for a writer for ever.
+TEST(Read_ORT_Bytes, A_Fifo_Is_Refused_Without_Waiting)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.cfg"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0666), 0);
+    ::alarm(10);
+    try {
+        static_cast<void>(Ort_Loader::Read_ORT_Bytes(pipe));
+        ADD_FAILURE() << "read";
+    } catch (const Ort_Loader::Numbered_Error& failure) {
+        EXPECT_EQ(failure.Number(), Ort_Loader::PATH_FILE_ACCESS);
+    }
+    ::alarm(0);
 }
