@@ -93,12 +93,12 @@ void Conversion_Report::Open(std::optional<QDate> date)
 
     // The report lies in the start-up folder, which may be shared: a link at
     // its name is followed only where the system's protection of links would
-    // follow it, and only to a regular file or to nothing.
+    // follow it, and only to a regular file or to nothing; in a shared
+    // sticky folder a file there is written only where it is the user's own
+    // or the folder owner's.
     platform::Write_Target target;
     const platform::File_Write_Result resolved = platform::Resolve_Target(path_, target);
-    const int fd = resolved.Ok() ? ::openat(target.Folder->Fd(), target.Name.constData(),
-                                            O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666)
-                                 : -1;
+    const int fd = resolved.Ok() ? platform::Open_In_Place(target, 0666) : -1;
     if (fd < 0) {
         const int error = resolved.Ok() ? errno : resolved.Error;
         throw Conversion_Report_Error(QStringLiteral("Cannot create the conversion report ") + path_ +

@@ -325,6 +325,45 @@ void Keep_Access(int fd, const struct stat& old)
     static_cast<void>(::fchmod(fd, mode));
 }
 
+int Open_In_Place(const Write_Target& target, mode_t mode)
+{
+    if (!target.Folder) {
+        errno = ENOENT;
+        return -1;
+    }
+    const int folder_fd = target.Folder->Fd();
+    const char* const name = target.Name.constData();
+    // Made anew, or, where something stands there, that judged; again
+    // where it went between the two.
+    for (int tries = 0; tries <= MAX_LINKS; ++tries) {
+        const int made = ::openat(folder_fd, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (made >= 0 || errno != EEXIST)
+            return made;
+        const int fd = ::openat(folder_fd, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT)
+            continue;
+        if (fd < 0)
+            return -1;
+        struct stat info {};
+        struct stat folder {};
+        int error = ::fstat(fd, &info) != 0 || ::fstat(folder_fd, &folder) != 0 ? errno
+                    : !S_ISREG(info.st_mode)                                      ? EINVAL
+                    : (folder.st_mode & SHARED_FOLDER) == SHARED_FOLDER && info.st_uid != ::geteuid() &&
+                            info.st_uid != folder.st_uid
+                        ? EACCES
+                        : 0;
+        if (!error && (::ftruncate(fd, 0) != 0 || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0))
+            error = errno;
+        if (!error)
+            return fd;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    errno = ELOOP;
+    return -1;
+}
+
 int Open_For_Reading(const Write_Target& target)
 {
     if (!target.Folder) {

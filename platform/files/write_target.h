@@ -107,4 +107,12 @@ void Keep_Access(int fd, const struct stat& old);
 // errno.
 int Open_For_Reading(const Write_Target& target);
 
+// Opens target for writing in place, emptied: a file made anew with mode
+// (less the umask), or the regular file that stands there, but in a
+// folder that is sticky and writable by everyone only the user's own or
+// the folder owner's (EACCES otherwise), as the system's protection of
+// such files would have it; never a FIFO, a device or a socket (EINVAL),
+// never waiting. -1 with errno.
+int Open_In_Place(const Write_Target& target, mode_t mode);
+
 } // namespace platform

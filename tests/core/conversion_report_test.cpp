@@ -196,6 +196,33 @@ TEST_F(ConversionReport, LinksAtTheReportsNameAreJudgedAsEveryWriteJudgesThem)
     EXPECT_EQ(Read_All(kept), "V's own");
 }
 
+// In a shared sticky folder, a file another account left at the report's
+// name, writable by everyone, is not written into: the report is refused
+// and the file stays as it was.
+TEST_F(ConversionReport, AnotherAccountsFileAtTheReportsNameInASharedFolderIsLeftAlone)
+{
+    if (!test_support::May_Act_As_Others())
+        GTEST_SKIP() << "needs root to act as two accounts";
+    constexpr uid_t A = 4603;
+    const QString shared = dir_.filePath("shared");
+    const QString report = shared + QStringLiteral("/TempConvertReport.txt");
+    ASSERT_EQ(::chmod(QFile::encodeName(dir_.path()).constData(), 0755), 0);
+    ASSERT_EQ(::mkdir(QFile::encodeName(shared).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    ASSERT_EQ(test_support::As_User(A, A,
+                                    [&] {
+                                        QFile file(report);
+                                        return file.open(QIODevice::WriteOnly) && file.write("A's own") == 7 &&
+                                                       file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                           QFileDevice::ReadOther | QFileDevice::WriteOther)
+                                                   ? 0
+                                                   : 1;
+                                    }),
+              0);
+    EXPECT_THROW(Conversion_Report(report, REPORT_DAY), Conversion_Report_Error);
+    EXPECT_EQ(Read_All(report), "A's own");
+}
+
 // The user's own link at the report's name is followed: the report is
 // written into the file it leads to, and the link stays.
 TEST_F(ConversionReport, TheUsersOwnLinkAtTheReportsNameIsFollowed)
