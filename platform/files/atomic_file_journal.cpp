@@ -219,6 +219,67 @@ bool Is_Writers_File(const Entry& entry, const struct stat& now)
     return after >= -RENAME_WINDOW_NS && after <= RENAME_WINDOW_NS;
 }
 
+bool Same_Inode(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether error is how renameat2(2) tells that the file system cannot
+// exchange names or refuse to replace one.
+bool No_Rename_Flags(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
+
+// Puts entry's backup in the place of target, in the folder folder_fd,
+// where the writer's file judged, described by judged, stands. The two are
+// exchanged, so that a file another program put there since it was judged
+// is never lost: that one goes back in place, and the target is left to
+// it. False when that failed and may be tried again.
+bool Put_Back(int folder_fd, int work_fd, const Entry& entry, const struct stat& judged)
+{
+    const char* const backup = entry.Backup.constData();
+    const char* const target = entry.Name.constData();
+    if (::renameat2(work_fd, backup, folder_fd, target, RENAME_EXCHANGE) != 0) {
+        if (!No_Rename_Flags(errno))
+            return false;
+        return ::renameat(work_fd, backup, folder_fd, target) == 0;
+    }
+    struct stat taken {};
+    if (::fstatat(work_fd, backup, &taken, AT_SYMLINK_NOFOLLOW) == 0 && Same_Inode(taken, judged)) {
+        ::unlinkat(work_fd, backup, 0);
+        return true;
+    }
+    if (::renameat2(work_fd, backup, folder_fd, target, RENAME_EXCHANGE) == 0)
+        Drop_Backup(work_fd, entry);
+    else
+        ::renameat(work_fd, backup, work_fd, (entry.Backup + ".taken").constData()); // never cleared
+    return true;
+}
+
+// Removes the writer's file judged, described by judged, from a target that
+// held none, in the folder folder_fd: it is first taken into the work
+// folder, under a name no clearing touches, and put back if another
+// program's file stood there by then.
+bool Remove_Placed(int folder_fd, int work_fd, const Entry& entry, const struct stat& judged)
+{
+    const char* const target = entry.Name.constData();
+    const QByteArray taken_name = entry.Backup + ".taken";
+    if (::renameat2(folder_fd, target, work_fd, taken_name.constData(), RENAME_NOREPLACE) != 0) {
+        if (errno == ENOENT)
+            return true;
+        if (!No_Rename_Flags(errno))
+            return false;
+        return ::unlinkat(folder_fd, target, 0) == 0 || errno == ENOENT;
+    }
+    struct stat taken {};
+    if (::fstatat(work_fd, taken_name.constData(), &taken, AT_SYMLINK_NOFOLLOW) == 0 && Same_Inode(taken, judged)) {
+        ::unlinkat(work_fd, taken_name.constData(), 0);
+        return true;
+    }
+    // Another program's file: back in its place, or, where yet another
+    // stands there now, kept where no clearing touches it.
+    static_cast<void>(::renameat2(work_fd, taken_name.constData(), folder_fd, target, RENAME_NOREPLACE));
+    return true;
+}
+
 // Puts entry's target back, in the folder folder_fd, where it holds what
 // the writer put there; false when that failed and may be tried again.
 bool Undo_Entry(int folder_fd, int work_fd, const Entry& entry)
@@ -236,12 +297,12 @@ bool Undo_Entry(int folder_fd, int work_fd, const Entry& entry)
         return true;
     }
     if (!entry.Had_File)
-        return ::unlinkat(folder_fd, target.constData(), 0) == 0 || errno == ENOENT;
+        return Remove_Placed(folder_fd, work_fd, entry, info);
     const std::optional<File_Stamp> kept = Stamp_At(work_fd, entry.Backup);
     // Without its own backup the old file cannot be had again.
     if (!kept || !kept->Same_File(entry.Kept))
         return true;
-    return ::renameat(work_fd, entry.Backup.constData(), folder_fd, target.constData()) == 0;
+    return Put_Back(folder_fd, work_fd, entry, info);
 }
 
 // Puts every target back as the entries record it; false when one could not

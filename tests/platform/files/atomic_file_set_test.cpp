@@ -83,26 +83,32 @@ Function Next(const char* name)
 extern "C" {
 int rename(const char* from, const char* to)
 {
-    path_steps::Before_Path_Step();
+    path_steps::Before_Path_Step("rename");
     static const auto next = Next<int (*)(const char*, const char*)>("rename");
     return Fault_Here() ? -1 : next(from, to);
 }
 int renameat(int from_fd, const char* from, int to_fd, const char* to)
 {
-    path_steps::Before_Path_Step();
+    path_steps::Before_Path_Step("renameat");
     static const auto next = Next<int (*)(int, const char*, int, const char*)>("renameat");
     Pause_Here();
     return Fault_Here() ? -1 : next(from_fd, from, to_fd, to);
 }
+int renameat2(int from_fd, const char* from, int to_fd, const char* to, unsigned int flags)
+{
+    path_steps::Before_Path_Step("renameat2");
+    static const auto next = Next<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
+    return Fault_Here() ? -1 : next(from_fd, from, to_fd, to, flags);
+}
 int link(const char* from, const char* to)
 {
-    path_steps::Before_Path_Step();
+    path_steps::Before_Path_Step("link");
     static const auto next = Next<int (*)(const char*, const char*)>("link");
     return Fault_Here() ? -1 : next(from, to);
 }
 int linkat(int from_fd, const char* from, int to_fd, const char* to, int flags)
 {
-    path_steps::Before_Path_Step();
+    path_steps::Before_Path_Step("linkat");
     static const auto next = Next<int (*)(int, const char*, int, const char*, int)>("linkat");
     if (Makes_Backup(from_fd, flags) && !g_turns_fifo.isEmpty() && g_turns_fifo == Path_At(from_fd, from)) {
         ::unlinkat(from_fd, from, 0);

@@ -21,21 +21,21 @@ namespace path_steps {
 
 namespace {
 
-std::function<void()> g_hook;
+std::function<void(const char*)> g_hook;
 bool g_in_hook = false;
 
 } // namespace
 
-void Before_Path_Step()
+void Before_Path_Step(const char* call)
 {
     if (!g_hook || g_in_hook)
         return;
     g_in_hook = true;
-    g_hook();
+    g_hook(call);
     g_in_hook = false;
 }
 
-void Set_Hook(std::function<void()> hook) { g_hook = std::move(hook); }
+void Set_Hook(std::function<void(const char*)> hook) { g_hook = std::move(hook); }
 
 } // namespace path_steps
 
@@ -52,25 +52,25 @@ Function Next(const char* name)
 extern "C" {
 int mkdirat(int dir_fd, const char* path, mode_t mode)
 {
-    path_steps::Before_Path_Step();
+    path_steps::Before_Path_Step("mkdirat");
     static const auto next = Next<int (*)(int, const char*, mode_t)>("mkdirat");
     return next(dir_fd, path, mode);
 }
 int unlinkat(int dir_fd, const char* path, int flags)
 {
-    path_steps::Before_Path_Step();
+    path_steps::Before_Path_Step("unlinkat");
     static const auto next = Next<int (*)(int, const char*, int)>("unlinkat");
     return next(dir_fd, path, flags);
 }
 int fstatat(int dir_fd, const char* path, struct stat* info, int flags)
 {
-    path_steps::Before_Path_Step();
+    path_steps::Before_Path_Step("fstatat");
     static const auto next = Next<int (*)(int, const char*, struct stat*, int)>("fstatat");
     return next(dir_fd, path, info, flags);
 }
 ssize_t readlinkat(int dir_fd, const char* path, char* buffer, size_t size)
 {
-    path_steps::Before_Path_Step();
+    path_steps::Before_Path_Step("readlinkat");
     static const auto next = Next<ssize_t (*)(int, const char*, char*, size_t)>("readlinkat");
     return next(dir_fd, path, buffer, size);
 }
@@ -181,10 +181,10 @@ struct Folders {
 
     // A hook that makes the swap before the step-th call; swapped tells
     // whether it was made.
-    std::function<void()> Swap_Before(int step, bool to_link, bool& swapped) const
+    std::function<void(const char*)> Swap_Before(int step, bool to_link, bool& swapped) const
     {
         swapped = false;
-        return [this, countdown = step, to_link, &swapped]() mutable {
+        return [this, countdown = step, to_link, &swapped](const char*) mutable {
             if (--countdown == 0) {
                 ASSERT_TRUE(swapped = Swap(to_link));
             }

@@ -1,8 +1,8 @@
 #pragma once
 // What another program does in the instant before one of the writer's calls
 // that names a file: the stand-ins of these tests for the system's calls
-// (open, openat, mkdirat, linkat, renameat, unlinkat, fstatat, readlinkat)
-// run Before_Path_Step first.
+// (open, openat, mkdirat, linkat, renameat, renameat2, unlinkat, fstatat,
+// readlinkat) run Before_Path_Step first, with the call's name.
 
 #include <functional>
 
@@ -10,9 +10,9 @@ namespace path_steps {
 
 // Runs the hook set with Set_Hook, never within itself (what it does calls
 // the same stand-ins).
-void Before_Path_Step();
+void Before_Path_Step(const char* call);
 
-// The hook, or none with an empty function.
-void Set_Hook(std::function<void()> hook);
+// The hook, given the call's name, or none with an empty function.
+void Set_Hook(std::function<void(const char* call)> hook);
 
 } // namespace path_steps

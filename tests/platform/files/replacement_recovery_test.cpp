@@ -51,7 +51,7 @@ Function Next(const char* name)
 // file the system is to refuse. Counts the lookups of work folders' names.
 bool Opening_Goes_On(const char* path, int flags)
 {
-    path_steps::Before_Path_Step();
+    path_steps::Before_Path_Step("open");
     if (g_refuse_unnamed && (flags & O_TMPFILE) == O_TMPFILE) {
         errno = EOPNOTSUPP;
         return false;
@@ -950,4 +950,48 @@ TEST(Replacement_Recovery, A_Save_Waits_A_Few_Seconds_At_Most_Behind_A_Stopped_C
     ::close(clearing);
     EXPECT_EQ(status, 0);
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/x.cfg")));
+}
+
+namespace {
+
+QByteArray Read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+} // namespace
+
+// Another program that puts its own file at a target in the instant between
+// the next writer's judging of it and the taking back of a killed write
+// keeps its file: what the killed writer put there is never put back over
+// it, nor removed in its stead.
+TEST(Replacement_Recovery, Taking_Back_Never_Loses_A_File_Put_There_Meanwhile)
+{
+    for (const char* name : {"x.cfg", "config.ldr"}) { // one that held a file, one that held none
+        SCOPED_TRACE(name);
+        QTemporaryDir dir;
+        const QString folder = dir.path();
+        const QString target = folder + QLatin1Char('/') + QLatin1String(name);
+        Put_Old_Disk(folder);
+        Killed_Disk_Write(folder);
+        // The taking back goes from the last target to the first: x.cfg's
+        // turn comes once x.txt holds its old report again.
+        const bool first_taken_back = std::strcmp(name, "config.ldr") == 0;
+        bool put = false;
+        path_steps::Set_Hook([&](const char* call) {
+            if (put || std::strncmp(call, "rename", 6) != 0 || !Read(target).startsWith("new") ||
+                (!first_taken_back && Read(folder + QStringLiteral("/x.txt")) != "old report"))
+                return;
+            put = true;
+            Put_By_Rename(target, "another program's");
+        });
+        Next_Save(folder);
+        path_steps::Set_Hook({});
+        ASSERT_TRUE(put);
+        EXPECT_EQ(Read(target), "another program's");
+        Contents expected = With_Other(OLD_DISK);
+        expected.insert(QLatin1String(name), "another program's");
+        EXPECT_EQ(Folder_Contents(folder), expected);
+    }
 }
