@@ -6,6 +6,7 @@
 #include <QByteArrayList>
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <dirent.h>
@@ -379,6 +380,31 @@ std::vector<Outer> Outer_Journals(const Work_Folders& look, int own)
     return outers;
 }
 
+// The journals among names in the work folder work_fd, the oldest first
+// where the file system tells when each was made, else as listed.
+QByteArrayList Oldest_First(int work_fd, const QByteArrayList& names)
+{
+    std::vector<std::pair<Time_Stamp, QByteArray>> journals;
+    bool dated = true;
+    for (const QByteArray& name : names) {
+        if (!Is_Journal_Name(name))
+            continue;
+        struct statx info {};
+        dated = dated && ::statx(work_fd, name.constData(), AT_SYMLINK_NOFOLLOW, STATX_BTIME, &info) == 0 &&
+                (info.stx_mask & STATX_BTIME);
+        journals.emplace_back(Time_Stamp{info.stx_btime.tv_sec, info.stx_btime.tv_nsec}, name);
+    }
+    if (dated) {
+        std::stable_sort(journals.begin(), journals.end(), [](const auto& a, const auto& b) {
+            return a.first.Total_Nanoseconds() < b.first.Total_Nanoseconds();
+        });
+    }
+    QByteArrayList ordered;
+    for (const auto& journal : journals)
+        ordered.push_back(journal.second);
+    return ordered;
+}
+
 Time_Stamp Clock_Now()
 {
     struct timespec now {};
@@ -395,13 +421,14 @@ void Recover_Work_Folder(const Target_Folder& folder, const Work_Folder& work)
         return;
     const QByteArrayList names = Names_In(work.Fd());
 
-    // Journals first: a journal that stays keeps its backups. One that
-    // cannot be opened or read, that a writer holds, that is not of this
-    // writer's making or that cannot be taken back whole stays.
+    // Journals first, the oldest first: a set nested in a guard wrote its
+    // journal after the guard's, and the guard puts back what the set's own
+    // taking back would leave as the guard's writer's file. A journal that
+    // stays keeps its backups. One that cannot be opened or read, that a
+    // writer holds, that is not of this writer's making or that cannot be
+    // taken back whole stays.
     QSet<QByteArray> staying;
-    for (const QByteArray& name : names) {
-        if (!Is_Journal_Name(name))
-            continue;
+    for (const QByteArray& name : Oldest_First(work.Fd(), names)) {
         const int fd = Open_Own_File(work.Fd(), name, O_RDONLY);
         bool gone = false;
         if (fd >= 0 && Lock_Temporary(fd)) {
@@ -579,10 +606,22 @@ void Replacement_Journal::Take_Back()
     Parsed_Journal parsed;
     if (::lseek(fd_, 0, SEEK_SET) == 0)
         parsed = Read_Journal(fd_, name_);
-    const std::vector<Entry>& entries =
-        parsed.Kind == Parsed_Journal::Complete ? parsed.Entries : entries_;
+    const std::vector<Entry> entries = parsed.Kind == Parsed_Journal::Complete ? parsed.Entries : entries_;
+    const bool complete = Undo(folder_->Fd(), work_.Fd(), entries);
+    // A guard this set is nested in learns which file each target holds
+    // again, so that it can put back what it covers in its turn.
+    for (const Entry& entry : entries) {
+        struct stat now {};
+        if (!outers_.empty() && entry.Had_File &&
+            ::fstatat(folder_->Fd(), entry.Name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+            (File_Stamp::Of(now).Same_File(entry.Original) || File_Stamp::Of(now).Same_File(entry.Kept))) {
+            const Write_Target target{folder_, entry.Name};
+            if (Placing(target, now).Ok())
+                static_cast<void>(Placed(target, now));
+        }
+    }
     // What cannot be put back stays for the user's next writer in the folder.
-    End(Undo(folder_->Fd(), work_.Fd(), entries));
+    End(complete);
 }
 
 void Replacement_Journal::End(bool remove_backups)

@@ -960,7 +960,61 @@ QByteArray Read(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
 }
 
+// A guard over x and y; one set under it writes x; a second writes x and y
+// and fails (y turns into a folder) or, where killed, ends the process
+// right after its x took its place.
+int Nested_Sets_Over_A_Guarded_File(const QString& x, const QString& y, bool killed)
+{
+    platform::Replacement_Guard guard;
+    if (!guard.Begin(QStringList{x, y}).Ok())
+        return 1;
+    const std::vector<platform::File_Bytes> first{{x, "first x"}};
+    if (!platform::Write_Whole_Files(first, nullptr).Ok())
+        return 2;
+    bool done = false;
+    path_steps::Set_Hook([&](const char*) {
+        if (done || Read(x) != "second x")
+            return;
+        done = true;
+        if (killed)
+            ::raise(SIGKILL);
+        QFile::remove(y);
+        QDir().mkdir(y);
+    });
+    const std::vector<platform::File_Bytes> second{{x, "second x"}, {y, "second y"}};
+    const bool written = platform::Write_Whole_Files(second, nullptr).Ok();
+    path_steps::Set_Hook({});
+    return written || Read(x) != "first x" ? 3 : 0; // the second set took back its own
+}
+
 } // namespace
+
+// A set under a guard that writes a file the guard covers, after another set
+// under it wrote that file, and fails, puts back the first set's file; the
+// guard, not kept, then puts back the file it found, also where the process
+// was killed and the next writer takes both back.
+TEST(Replacement_Recovery, A_Guard_Puts_Back_A_File_A_Failed_Nested_Set_Took_Back)
+{
+    for (const bool killed : {false, true}) {
+        for (int round = 0; round < (killed ? 8 : 1); ++round) {
+            SCOPED_TRACE(testing::Message() << (killed ? "killed, round " : "failed, round ") << round);
+            QTemporaryDir dir;
+            const QString x = dir.path() + QStringLiteral("/x.cfg");
+            const QString y = dir.path() + QStringLiteral("/y.cfg");
+            Put(x, "old x");
+            Put(y, "old y");
+            ASSERT_EQ(In_Child([&] { return Nested_Sets_Over_A_Guarded_File(x, y, killed); }), killed ? -1 : 0);
+            if (killed)
+                Next_Save(dir.path());
+            else
+                ::rmdir(Native(y).constData());
+            EXPECT_EQ(Read(x), "old x");
+            if (killed) {
+                EXPECT_EQ(Read(y), "old y");
+            }
+        }
+    }
+}
 
 // Another program that puts its own file at a target in the instant between
 // the next writer's judging of it and the taking back of a killed write
