@@ -291,15 +291,12 @@ QString Field_Edit::Filtered_Edit(const QString& before, const QString& text, qs
 
 void Field_Edit::Put_Text(const QString& text)
 {
-    // Only what the text puts in beside what the field holds is filtered;
-    // the whole is then cut at its end, as typing it over the whole text
-    // cuts it (so a text that ends with the field's own is not cut in the
-    // middle).
+    // The text takes the place of the whole, as typing it over the whole
+    // text does: filtered, then cut at its end (so a text that ends with
+    // the field's own is not cut in the middle).
     if (!Takes_Text(edit_))
         return;
-    const QString before = edit_->text();
-    const qsizetype unbounded = before.size() + text.size();
-    Put_Result(Filtered_Edit(before, text, unbounded).left(edit_->maxLength()));
+    Put_Result(Filter_Text(text, char_set_).left(edit_->maxLength()));
 }
 
 void Field_Edit::Put_Text(qsizetype start, qsizetype end, const QString& text)

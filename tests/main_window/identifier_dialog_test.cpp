@@ -141,9 +141,9 @@ TEST_F(Identifier_Dialog_Test, Foreign_Character_Is_Refused_With_The_Label_Capti
     // A character that cannot be typed stays where code put it; the user's
     // edit after it makes the field his, and OK checks it.
     dialog.Manuf_ID_Text()->setText(QStringLiteral("A$"));
-    pages::Put_Field_Text(dialog.Manuf_ID_Text(), QStringLiteral("A$C"));
+    pages::Put_Field_Text(dialog.Manuf_ID_Text(), 2, 2, QStringLiteral("C"));
     dialog.Product_ID_Text()->setText(QStringLiteral("58AQ"));
-    pages::Put_Field_Text(dialog.Product_ID_Text(), QStringLiteral("58AQ6"));
+    pages::Put_Field_Text(dialog.Product_ID_Text(), 4, 4, QStringLiteral("6"));
     dialog.OKButton_Click();
     EXPECT_EQ(finished, 0);
     ASSERT_EQ(boxes.Boxes().size(), 1);

@@ -279,6 +279,12 @@ TEST(FieldFilter, TextSetOverTheAccessibilityInterfaceIsCutAsTypingCutsIt)
     ASSERT_NE(face, nullptr);
     face->setText(QAccessible::Value, QStringLiteral("ABCDEFGHIJEIK-AW"));
     EXPECT_EQ(name.text(), "ABCDEFGHIJEIK-");
+
+    // What code put in that typing could not is no more kept than typing
+    // over the whole text keeps it.
+    name.setText(QStringLiteral("HSDU1_P1"));
+    face->setText(QAccessible::Value, QStringLiteral("HSDU1_P1X"));
+    EXPECT_EQ(name.text(), Filter_Text(QStringLiteral("HSDU1_P1X"), 17));
 }
 
 TEST(FieldFilter, TextSetByCodeIsNotAltered)
