@@ -520,10 +520,14 @@ QLineEdit* Field_The_User_Is_In(const QWidget* window)
     if (!window)
         return nullptr;
     const QWidget* const own = window->window();
-    QWidget* const active = QApplication::activeWindow();
+    // Right after a box the command asked its question with, no window is
+    // active until the window system gives the last one back: the user is
+    // still where he was.
+    const bool between = QApplication::activeWindow() == nullptr;
+    QWidget* const active = between ? Last_Window_Gone_To() : QApplication::activeWindow();
     QWidget* in = nullptr;
     if (own == active)
-        in = QApplication::focusWidget();
+        in = between ? own->focusWidget() : QApplication::focusWidget();
     else if (Left_For_The_Main_Window(own, active))
         in = own->focusWidget();
     // A window keeps its focus field while it is hidden, and while the

@@ -17,6 +17,7 @@ public:
     {
         return window && window == current_ ? previous_.data() : nullptr;
     }
+    QWidget* Current() const { return current_.data(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -63,5 +64,7 @@ QWidget* Window_Left_For(const QWidget* window)
 {
     return g_trail ? g_trail->Left_For(window) : nullptr;
 }
+
+QWidget* Last_Window_Gone_To() { return g_trail ? g_trail->Current() : nullptr; }
 
 } // namespace pages

@@ -18,4 +18,7 @@ void Follow_Windows();
 // last window he went to; nullptr otherwise or when that is not known.
 QWidget* Window_Left_For(const QWidget* window);
 
+// The last window the user went to; nullptr when that is not known.
+QWidget* Last_Window_Gone_To();
+
 } // namespace pages

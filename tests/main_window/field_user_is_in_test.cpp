@@ -12,8 +12,10 @@
 #include "editor/pages/page_power.h"
 #include "editor/user_partition/user_record_v14_layout.h"
 
+#include "platform/message_service.h"
 #include "support/page_test_support.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -155,4 +157,53 @@ TEST_F(FieldUserIsInTest, ACommandStoppedAtAMinimizedPageShowsItAgain)
     EXPECT_FALSE(cabin.isMinimized());
     EXPECT_TRUE(cabin.isActiveWindow());
     EXPECT_TRUE(cabin.Control_25a->hasFocus());
+}
+
+namespace {
+
+// Boxes answered as on a desktop: once a question's box is gone, no window
+// is active until the window system gives the last one back.
+class Desktop_Boxes final : public platform::MessageService {
+public:
+    explicit Desktop_Boxes(testsupport::ScriptedMessages& inner) : inner_(inner)
+    {
+        platform::Set_Message_Service(this);
+    }
+    ~Desktop_Boxes() override { platform::Set_Message_Service(&inner_); }
+    platform::MsgAnswer Show(const QString& text, platform::MsgButtons buttons, platform::MsgIcon icon,
+                             const QString& title) override
+    {
+        const platform::MsgAnswer answer = inner_.Show(text, buttons, icon, title);
+        if (buttons != platform::MsgButtons::Ok)
+            QApplication::setActiveWindow(nullptr);
+        return answer;
+    }
+    platform::MsgAnswer Show_Unowned(const QString& text, platform::MsgButtons buttons, platform::MsgIcon icon,
+                                     const QString& title) override
+    {
+        return inner_.Show_Unowned(text, buttons, icon, title);
+    }
+
+private:
+    testsupport::ScriptedMessages& inner_;
+};
+
+} // namespace
+
+// Close answered Yes at its question saves the field the user is in with its
+// check's correction and closes, also where the question's box leaves no
+// window active for a moment, as it does on a desktop.
+TEST_F(FieldUserIsInTest, CloseAnsweredYesSavesTheFieldTheUserIsIn)
+{
+    New_14();
+    ASSERT_TRUE(Save_As(QStringLiteral("base.cfg")));
+    Page_Cabin& cabin = main->Pages().Cabin();
+    Open_Page(cabin);
+    Type_Then_Go_To_Main(cabin.Control_25a, QStringLiteral("56"));
+    const Desktop_Boxes desktop(boxes);
+    boxes.Answer(platform::MsgAnswer::Yes);
+    commands->mnuClose_Click();
+    EXPECT_EQ(boxes.Texts(), (QStringList{QStringLiteral("Save before closing?"), CODE_BOX}));
+    EXPECT_EQ(Security_Code_Of(Read_File(Path(QStringLiteral("base.cfg")))), QByteArray("0056"));
+    EXPECT_FALSE(main->Is_ORT_Loaded());
 }
