@@ -1,14 +1,29 @@
 #include "editor/pages/button_face.h"
 
-#include <QPushButton>
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
 
 namespace pages {
 
-Button_Face::Button_Face(QPushButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+namespace {
 
-QPushButton* Button_Face::Button() const
+QAccessible::Role Role_Of(const QAbstractButton* button)
 {
-    return static_cast<QPushButton*>(widget());
+    if (qobject_cast<const QRadioButton*>(button))
+        return QAccessible::RadioButton;
+    if (qobject_cast<const QCheckBox*>(button))
+        return QAccessible::CheckBox;
+    return QAccessible::Button;
+}
+
+} // namespace
+
+Button_Face::Button_Face(QAbstractButton* button) : QAccessibleWidget(button, Role_Of(button)) {}
+
+QAbstractButton* Button_Face::Button() const
+{
+    return static_cast<QAbstractButton*>(widget());
 }
 
 QString Button_Face::text(QAccessible::Text t) const
@@ -24,17 +39,26 @@ QAccessible::State Button_Face::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
     state.pressed = Button()->isDown();
+    state.checkable = Button()->isCheckable();
+    state.checked = Button()->isChecked();
     return state;
 }
 
 QStringList Button_Face::actionNames() const
 {
-    return {pressAction()};
+    return {Button()->isCheckable() ? toggleAction() : pressAction()};
 }
 
 void Button_Face::doAction(const QString& action)
 {
-    if (action == pressAction() && Button()->isEnabled() && Button()->isVisible())
+    if ((action != pressAction() && action != toggleAction()) || !Button()->isEnabled() ||
+        !Button()->isVisible())
+        return;
+    // A click, whichever the action: what the dialogs do on a click (take a
+    // radio button's choice) follows a screen reader's toggle too.
+    if (Button()->isCheckable())
+        Button()->click();
+    else
         Button()->animateClick();
 }
 

@@ -1,20 +1,23 @@
 #pragma once
-// A push button as screen readers see it: named by its accessible name or
-// else its caption, shown down while it is pressed, and pressed by its one
-// action as the mouse presses it: only while it is shown and enabled (a
-// button that is not shown does nothing).
+// A button as screen readers see it (a push button, a radio button, a check
+// box, a tool button): named by its accessible name or else its caption,
+// shown down while it is pressed and checked while it is, and pressed or
+// toggled by its action as the mouse clicks it, so that what a click sets
+// off follows: only while it is shown and enabled (a button that is not
+// shown does nothing).
 
 #include <QAccessibleWidget>
 #include <QString>
 #include <QStringList>
 
+class QAbstractButton;
 class QPushButton;
 
 namespace pages {
 
 class Button_Face : public QAccessibleWidget {
 public:
-    explicit Button_Face(QPushButton* button);
+    explicit Button_Face(QAbstractButton* button);
 
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
@@ -23,7 +26,7 @@ public:
     QStringList keyBindingsForAction(const QString& action) const override;
 
 protected:
-    QPushButton* Button() const;
+    QAbstractButton* Button() const;
 };
 
 } // namespace pages

@@ -77,8 +77,9 @@ public:
     QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
     void doAction(const QString& action) override
     {
-        // A locked list neither opens nor changes.
-        if ((action != showMenuAction() && action != pressAction()) || !Combo()->isEnabled())
+        // A locked list, or one not shown, neither opens nor changes.
+        if ((action != showMenuAction() && action != pressAction()) || !Combo()->isEnabled() ||
+            !Combo()->isVisible())
             return;
         if (Open_View())
             Combo()->hidePopup();

@@ -4,6 +4,7 @@
 #include "editor/pages/field_edit.h"
 #include "editor/pages/page_widgets.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLabel>
@@ -187,8 +188,12 @@ QAccessibleInterface* Field_Interface(const QString&, QObject* object)
     // The accessibility cache owns the interface and deletes it with the field.
     if (auto* edit = qobject_cast<QLineEdit*>(object))
         return Has_Row(edit) || Find_Field(edit) ? new Labelled_Edit(edit) : nullptr;
-    if (auto* cell = qobject_cast<QPushButton*>(object))
-        return Has_Row(cell) ? new Labelled_Cell(cell) : nullptr;
+    if (auto* cell = qobject_cast<QPushButton*>(object); cell && Has_Row(cell))
+        return new Labelled_Cell(cell);
+    // Every other button of the program: pressed and toggled only while it
+    // is shown and enabled, as a click would.
+    if (auto* button = qobject_cast<QAbstractButton*>(object))
+        return new Button_Face(button);
     return nullptr;
 }
 

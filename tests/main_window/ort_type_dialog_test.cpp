@@ -5,6 +5,7 @@
 #include "editor/core/type_choice.h"
 #include "editor/main_window/ort_type_options.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -140,6 +141,32 @@ TEST_F(MainWindowTest, AChoiceStaysPendingUntilOk)
     dialog.Cancel_Click();
     EXPECT_TRUE(dialog.Option_Startup_Hidden()->isChecked());
     EXPECT_FALSE(dialog.Pending().has_value());
+}
+
+// A screen reader's toggle of an option chooses it as a click does, and OK
+// creates the option shown as chosen; an option the dialog does not show
+// takes no toggle.
+TEST_F(MainWindowTest, AScreenReadersToggleChoosesAsAClickDoesAndAHiddenOptionNone)
+{
+    ORT_Type_Dialog& dialog = main->Type_Dialog();
+    dialog.DisplayAll(false);
+    dialog.show();
+    const auto toggle = [](QRadioButton* option) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(option);
+        ASSERT_NE(face, nullptr);
+        ASSERT_NE(face->actionInterface(), nullptr);
+        face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    const int row_140 = main_window::Find_Type_Option(QStringLiteral("Option_140"));
+    const int row_2200 = main_window::Find_Type_Option(QStringLiteral("Option_VRN2200"));
+    dialog.Option(row_140, 1)->click();
+    toggle(dialog.Option(row_2200, 1));
+    toggle(dialog.Option(row_140, 0)); // the secured column is not shown
+    EXPECT_FALSE(dialog.Option(row_140, 0)->isChecked());
+    EXPECT_TRUE(dialog.Option(row_2200, 1)->isChecked());
+    dialog.OK_Click();
+    EXPECT_EQ(core::Chosen_Type().Software_Config_Text, QStringLiteral("VRN-2200"));
+    EXPECT_EQ(core::Versions().User_Current.Partition_Version, 11);
 }
 
 TEST_F(MainWindowTest, CancelAndCloseBoxRestoreTheChoiceFromBeforeTheDialogOpened)
