@@ -19,7 +19,7 @@
 // to the path afterwards (a folder on the way renamed and a link put at its
 // name) can lead a step anywhere else. The folder remembers the name it was
 // asked for by: a write nested in another (the sets under an upload's
-// guard) that reaches another folder by the same name than the write it is
+// guard) that reaches another folder by the same name as the write it is
 // nested in was swapped out of its folder meanwhile, and is refused (see
 // folder_turn.h).
 
