@@ -8,7 +8,6 @@
 #include "editor/document/default_sat_ges_merge.h"
 #include "editor/main_window/main_menus.h"
 #include "editor/main_window/ort_type_dialog.h"
-#include "editor/main_window/page_button.h"
 #include "editor/main_window/page_buttons.h"
 #include "editor/main_window/pn_check.h"
 #include "editor/page_set/page_set.h"
@@ -167,7 +166,7 @@ void MerivaneMain::Build_Central()
     const auto& pages = pages_.Pages();
     for (std::size_t i = 0; i < main_window::PAGE_BUTTONS.size(); ++i) {
         const main_window::Page_Button_Row& row = main_window::PAGE_BUTTONS[i];
-        auto* button = new main_window::Page_Button(QString::fromLatin1(row.Caption), central);
+        auto* button = new QPushButton(QString::fromLatin1(row.Caption), central);
         button->setObjectName(QString::fromLatin1(row.Name));
         Page_Frame* page = pages[i];
         page->Set_Page_Button(button);

@@ -11,7 +11,6 @@
 #include <QStringList>
 
 class QAbstractButton;
-class QPushButton;
 
 namespace pages {
 
