@@ -242,7 +242,7 @@ void Field_Edit::On_Text_Edited(const QString& text)
     if (held_.contains(text))
         return;
     qsizetype cursor = edit_->cursorPosition();
-    const QString filtered = Filtered_Edit(shown_, text, edit_->maxLength(), &cursor);
+    const QString filtered = Filtered_Edit(shown_, text, &cursor);
     if (!Judged_Good(filtered)) {
         // Refused: the field shows what it held, as if nothing had happened.
         Replace_Edit(shown_, was_edited);
@@ -264,8 +264,7 @@ void Field_Edit::Replace_Edit(const QString& text, bool edited)
     stale_change_ = true;
 }
 
-QString Field_Edit::Filtered_Edit(const QString& before, const QString& text, qsizetype max_length,
-                                  qsizetype* cursor) const
+QString Field_Edit::Filtered_Edit(const QString& before, const QString& text, qsizetype* cursor) const
 {
     // The edit kept the text's first `head` and last `tail` characters and
     // put in what lies between them.
@@ -278,8 +277,8 @@ QString Field_Edit::Filtered_Edit(const QString& before, const QString& text, qs
         ++tail;
     const qsizetype end = text.size() - tail;
     // What the edit put in is filtered first and then cut to the room the
-    // length leaves beside what it kept.
-    const qsizetype room = std::max<qsizetype>(0, max_length - head - tail);
+    // field's length leaves beside what it kept.
+    const qsizetype room = std::max<qsizetype>(0, edit_->maxLength() - head - tail);
     const QString filtered = Filter_Text(text.mid(head, end - head), char_set_).left(room);
     if (cursor && *cursor > head) {
         const qsizetype put_before =

@@ -102,10 +102,8 @@ public:
 
     // Puts text into the field as an edit of the user's that did not come
     // through the keyboard (a screen reader's or speech input's) in place of
-    // its whole text: the characters it puts in pass the field's filter, as
-    // typed ones do (what the field held and the text keeps stays as it
-    // is), and the result is cut to the field's length at its end, as
-    // typing the text over the whole text cuts it; it must pass the field's
+    // its whole text, as typing it over the whole text puts it: filtered,
+    // then cut to the field's length at its end; it must pass the field's
     // judge. A read-only or disabled (locked) field takes nothing, nor does
     // one that the ORT's feature level hides (Hidden_By_Feature_Level).
     void Put_Text(const QString& text);
@@ -126,10 +124,9 @@ private:
     // Runs the check and replaces the text; true when it corrected the value.
     bool Run_Check();
     // text, an edit of before, with the characters the edit put in filtered
-    // and cut to the room max_length leaves beside what it kept; cursor (a
-    // position in text), when given, is moved to the same place in the result.
-    QString Filtered_Edit(const QString& before, const QString& text, qsizetype max_length,
-                          qsizetype* cursor = nullptr) const;
+    // and cut to the room the field's length leaves beside what it kept;
+    // cursor (a position in text) is moved to the same place in the result.
+    QString Filtered_Edit(const QString& before, const QString& text, qsizetype* cursor) const;
     // Puts text, what an edit that did not come through the keyboard made,
     // into the field when the field's judge takes it.
     void Put_Result(const QString& text);
