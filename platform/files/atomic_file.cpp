@@ -86,13 +86,13 @@ File_Write_Result Atomic_File::Open()
     // that may not be searched) cannot be written either.
     if (!exists && errno != ENOENT)
         return Fail(File_Write_Step::Open, errno);
-    if (exists && !in_set_) {
+    if (exists && !reached_) {
         const File_Write_Result allowed = Check_Existing(target_, old);
         if (!allowed.Ok())
             return Fail(allowed.Step, allowed.Error);
     }
 
-    if (!in_set_) {
+    if (!reached_) {
         // A save nested in an upload that reaches another folder by the
         // upload's name for its folder finds that folder swapped.
         if (Swapped_Under_Turn(folder))
@@ -113,7 +113,7 @@ File_Write_Result Atomic_File::Open()
             return Fail(File_Write_Step::Open, errno);
     }
     if (fd_ < 0) {
-        if (in_set_) {
+        if (reached_) {
             if (const int error = work_.Open(target_.Folder)) {
                 const File_Write_Result failure = Work_Folder_Failure(error);
                 return Fail(failure.Step, failure.Error);

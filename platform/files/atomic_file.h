@@ -83,14 +83,15 @@ private:
 
     QString path_;
     Write_Target target_;  // what the rename replaces, in the open folder it lies in
-    Reached_Folders* reached_ = nullptr; // the set's folders, for a member of a set
+    // The set's folders, for a member of a set (whose commit checks the
+    // target and clears the folder).
+    Reached_Folders* reached_ = nullptr;
     std::unique_ptr<Work_Folders> look_; // a single write's look at the work folders, until sealed
     Work_Folder work_;     // where the fresh file has its name
     QByteArray temporary_; // the fresh file's name there (or beside), empty while it has none
     bool beside_ = false;  // the name is in the target's folder
     int fd_ = -1;
     bool unnamed_ = false; // the fresh file has no name yet
-    bool in_set_ = false;  // the commit of its set checks the target and clears the folder
 };
 
 // Replaces path with bytes in one go.

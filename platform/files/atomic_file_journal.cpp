@@ -220,10 +220,16 @@ bool Is_Writers_File(const Entry& entry, const struct stat& now)
     return after >= -RENAME_WINDOW_NS && after <= RENAME_WINDOW_NS;
 }
 
-bool Same_Inode(const struct stat& a, const struct stat& b)
+// Whether name in the folder dir_fd is the file described by judged.
+bool Is_Judged_File(int dir_fd, const QByteArray& name, const struct stat& judged)
 {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    const std::optional<File_Stamp> now = Stamp_At(dir_fd, name);
+    return now && now->Same_File(File_Stamp::Of(judged));
 }
+
+// Where a file taken out of a target's place waits in the work folder: a
+// name no clearing touches.
+QByteArray Taken_Name(const Entry& entry) { return entry.Backup + ".taken"; }
 
 // Whether error is how renameat2(2) tells that the file system cannot
 // exchange names or refuse to replace one.
@@ -243,15 +249,14 @@ bool Put_Back(int folder_fd, int work_fd, const Entry& entry, const struct stat&
             return false;
         return ::renameat(work_fd, backup, folder_fd, target) == 0;
     }
-    struct stat taken {};
-    if (::fstatat(work_fd, backup, &taken, AT_SYMLINK_NOFOLLOW) == 0 && Same_Inode(taken, judged)) {
+    if (Is_Judged_File(work_fd, entry.Backup, judged)) {
         ::unlinkat(work_fd, backup, 0);
         return true;
     }
     if (::renameat2(work_fd, backup, folder_fd, target, RENAME_EXCHANGE) == 0)
         Drop_Backup(work_fd, entry);
     else
-        ::renameat(work_fd, backup, work_fd, (entry.Backup + ".taken").constData()); // never cleared
+        ::renameat(work_fd, backup, work_fd, Taken_Name(entry).constData());
     return true;
 }
 
@@ -262,7 +267,7 @@ bool Put_Back(int folder_fd, int work_fd, const Entry& entry, const struct stat&
 bool Remove_Placed(int folder_fd, int work_fd, const Entry& entry, const struct stat& judged)
 {
     const char* const target = entry.Name.constData();
-    const QByteArray taken_name = entry.Backup + ".taken";
+    const QByteArray taken_name = Taken_Name(entry);
     if (::renameat2(folder_fd, target, work_fd, taken_name.constData(), RENAME_NOREPLACE) != 0) {
         if (errno == ENOENT)
             return true;
@@ -270,8 +275,7 @@ bool Remove_Placed(int folder_fd, int work_fd, const Entry& entry, const struct 
             return false;
         return ::unlinkat(folder_fd, target, 0) == 0 || errno == ENOENT;
     }
-    struct stat taken {};
-    if (::fstatat(work_fd, taken_name.constData(), &taken, AT_SYMLINK_NOFOLLOW) == 0 && Same_Inode(taken, judged)) {
+    if (Is_Judged_File(work_fd, taken_name, judged)) {
         ::unlinkat(work_fd, taken_name.constData(), 0);
         return true;
     }

@@ -136,7 +136,6 @@ Atomic_File_Set::~Atomic_File_Set() = default;
 Atomic_File& Atomic_File_Set::Add(const QString& path)
 {
     files_.push_back(std::make_unique<Atomic_File>(path));
-    files_.back()->in_set_ = true;
     files_.back()->reached_ = &reached_;
     return *files_.back();
 }

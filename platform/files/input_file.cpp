@@ -1,25 +1,40 @@
 #include "platform/files/input_file.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 
+int Open_Regular_At(int folder_fd, const QByteArray& name, int flags)
+{
+    const int fd = ::openat(folder_fd, name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | flags);
+    if (fd < 0)
+        return -1;
+    struct stat info {};
+    int error = ::fstat(fd, &info) != 0 ? errno : S_ISREG(info.st_mode) ? 0 : EINVAL;
+    if (!error && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        error = errno;
+    if (!error)
+        return fd;
+    ::close(fd);
+    errno = error;
+    return -1;
+}
+
 bool Open_Regular_File(QFile& file)
 {
-    const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = Open_Regular_At(AT_FDCWD, QFile::encodeName(file.fileName()));
     if (fd < 0) {
         // Opened again only so that the file tells why, as its own open
-        // tells it (a file that may not be read, one in use).
-        if (file.open(QIODevice::ReadOnly))
+        // tells it (a file that may not be read, one in use); never so
+        // where something else than a regular file stands there.
+        if (errno != EINVAL && file.open(QIODevice::ReadOnly))
             file.close();
         return false;
     }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 ||
-        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return false;
     }

@@ -1,5 +1,6 @@
 #include "platform/files/write_target.h"
 
+#include "platform/files/input_file.h"
 #include "platform/files/temporary_names.h"
 
 #include <QByteArrayList>
@@ -243,8 +244,6 @@ Target_Folder::Target_Folder(int fd, const QByteArray& path, const QByteArray& g
 
 Target_Folder::~Target_Folder() { ::close(fd_); }
 
-QByteArray Write_Target::Path() const { return Folder ? In_Folder(Folder->Path(), Name) : Name; }
-
 File_Write_Result Resolve_Target(const QString& path, Write_Target& target)
 {
     const QByteArray native = QFile::encodeName(path);
@@ -370,19 +369,7 @@ int Open_For_Reading(const Write_Target& target)
         errno = ENOENT;
         return -1;
     }
-    const int fd =
-        ::openat(target.Folder->Fd(), target.Name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const int error = S_ISREG(info.st_mode) ? errno : EINVAL;
-        ::close(fd);
-        errno = error;
-        return -1;
-    }
-    static_cast<void>(::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK));
-    return fd;
+    return Open_Regular_At(target.Folder->Fd(), target.Name, O_NOFOLLOW);
 }
 
 } // namespace platform

@@ -69,9 +69,6 @@ using Folder_Ref = std::shared_ptr<const Target_Folder>;
 struct Write_Target {
     Folder_Ref Folder;
     QByteArray Name;
-
-    // The whole native name, for what is shown and for comparing targets.
-    QByteArray Path() const;
 };
 
 // The target a write to path replaces; a refusal, with nothing written,
