@@ -2,7 +2,7 @@
 
 #include "editor/core/file_errors.h"
 #include "platform/files/atomic_file.h"
-#include "platform/files/input_file.h"
+#include "platform/files/regular_file.h"
 #include "platform/message_service.h"
 
 #include <QFile>

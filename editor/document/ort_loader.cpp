@@ -9,7 +9,7 @@
 #include "editor/page_set/page_set.h"
 #include "editor/user_partition/user_mod.h"
 #include "platform/big_endian.h"
-#include "platform/files/input_file.h"
+#include "platform/files/regular_file.h"
 #include "platform/message_service.h"
 
 #include <QFile>

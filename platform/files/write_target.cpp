@@ -1,6 +1,6 @@
 #include "platform/files/write_target.h"
 
-#include "platform/files/input_file.h"
+#include "platform/files/regular_file.h"
 #include "platform/files/temporary_names.h"
 
 #include <QByteArrayList>
@@ -23,13 +23,16 @@ constexpr mode_t SHARED_FOLDER = S_ISVTX | S_IWOTH;
 constexpr int MAX_LINKS = 40;
 constexpr int FOLDER_FLAGS = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
-// Whether the link described by link, in the folder described by folder,
-// may be followed: the rule of the system's protection of links.
-bool May_Follow(const struct stat& link, const struct stat& folder)
+// Whether the entry described by entry, in the folder described by folder,
+// may be used: a link followed, a file written in place. The rule of the
+// system's protection of links and files in shared folders: in a folder
+// that is sticky and writable by everyone, only the user's own entries and
+// the folder owner's.
+bool Protection_Allows(const struct stat& entry, const struct stat& folder)
 {
     if ((folder.st_mode & SHARED_FOLDER) != SHARED_FOLDER)
         return true;
-    return link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
+    return entry.st_uid == ::geteuid() || entry.st_uid == folder.st_uid;
 }
 
 // Where the link name in the folder dir_fd, described by link, leads; empty
@@ -162,7 +165,7 @@ File_Write_Result Take_Steps(Walk& walk, const QByteArray& path, QByteArray& nam
         struct stat folder {};
         if (::fstat(walk.Folder.Get(), &folder) != 0)
             return {File_Write_Step::Open, errno};
-        if (!May_Follow(info, folder))
+        if (!Protection_Allows(info, folder))
             return {File_Write_Step::Link_Refused, EACCES};
         const QByteArray destination = Link_Destination(walk.Folder.Get(), step, info);
         if (destination.isEmpty())
@@ -338,26 +341,20 @@ int Open_In_Place(const Write_Target& target, mode_t mode)
         const int made = ::openat(folder_fd, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (made >= 0 || errno != EEXIST)
             return made;
-        const int fd = ::openat(folder_fd, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        struct stat folder {};
+        if (::fstat(folder_fd, &folder) != 0)
+            return -1;
+        const int fd = Open_Regular_At(folder_fd, target.Name, O_WRONLY | O_NOFOLLOW,
+                                       [&](const struct stat& info) { return Protection_Allows(info, folder) ? 0 : EACCES; });
         if (fd < 0 && errno == ENOENT)
             continue;
-        if (fd < 0)
+        if (fd >= 0 && ::ftruncate(fd, 0) != 0) {
+            const int error = errno;
+            ::close(fd);
+            errno = error;
             return -1;
-        struct stat info {};
-        struct stat folder {};
-        int error = ::fstat(fd, &info) != 0 || ::fstat(folder_fd, &folder) != 0 ? errno
-                    : !S_ISREG(info.st_mode)                                      ? EINVAL
-                    : (folder.st_mode & SHARED_FOLDER) == SHARED_FOLDER && info.st_uid != ::geteuid() &&
-                            info.st_uid != folder.st_uid
-                        ? EACCES
-                        : 0;
-        if (!error && (::ftruncate(fd, 0) != 0 || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0))
-            error = errno;
-        if (!error)
-            return fd;
-        ::close(fd);
-        errno = error;
-        return -1;
+        }
+        return fd;
     }
     errno = ELOOP;
     return -1;
@@ -369,7 +366,7 @@ int Open_For_Reading(const Write_Target& target)
         errno = ENOENT;
         return -1;
     }
-    return Open_Regular_At(target.Folder->Fd(), target.Name, O_NOFOLLOW);
+    return Open_Regular_At(target.Folder->Fd(), target.Name, O_RDONLY | O_NOFOLLOW);
 }
 
 } // namespace platform

@@ -49,6 +49,16 @@ protected:
         boxes.Clear();
     }
 
+    // A new user ORT saved as base.cfg, with its Cabin page open.
+    Page_Cabin& Saved_ORT_With_Cabin_Open()
+    {
+        New_14();
+        EXPECT_TRUE(Save_As(QStringLiteral("base.cfg")));
+        Page_Cabin& cabin = main->Pages().Cabin();
+        Open_Page(cabin);
+        return cabin;
+    }
+
     // The bytes of the SDU 1 call-barring security code in a saved user ORT
     // of type 14.
     static QByteArray Security_Code_Of(const QByteArray& file)
@@ -66,10 +76,7 @@ protected:
 // the fields of the other pages that let the focus move on after their box.
 TEST_F(FieldUserIsInTest, AValueTypedInAPageIsSavedFromTheMainWindowsMenu)
 {
-    New_14();
-    ASSERT_TRUE(Save_As(QStringLiteral("base.cfg")));
-    Page_Cabin& cabin = main->Pages().Cabin();
-    Open_Page(cabin);
+    Page_Cabin& cabin = Saved_ORT_With_Cabin_Open();
     Type_Then_Go_To_Main(cabin.Control_25a, QStringLiteral("12ab"));
     ASSERT_EQ(cabin.Control_25a->text(), QStringLiteral("12"));
 
@@ -195,10 +202,7 @@ private:
 // window active for a moment, as it does on a desktop.
 TEST_F(FieldUserIsInTest, CloseAnsweredYesSavesTheFieldTheUserIsIn)
 {
-    New_14();
-    ASSERT_TRUE(Save_As(QStringLiteral("base.cfg")));
-    Page_Cabin& cabin = main->Pages().Cabin();
-    Open_Page(cabin);
+    Page_Cabin& cabin = Saved_ORT_With_Cabin_Open();
     Type_Then_Go_To_Main(cabin.Control_25a, QStringLiteral("56"));
     const Desktop_Boxes desktop(boxes);
     boxes.Answer(platform::MsgAnswer::Yes);

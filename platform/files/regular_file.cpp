@@ -1,4 +1,4 @@
-#include "platform/files/input_file.h"
+#include "platform/files/regular_file.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -7,13 +7,13 @@
 
 namespace platform {
 
-int Open_Regular_At(int folder_fd, const QByteArray& name, int flags)
+int Open_Regular_At(int folder_fd, const QByteArray& name, int flags, const Regular_File_Judge& judge)
 {
-    const int fd = ::openat(folder_fd, name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | flags);
+    const int fd = ::openat(folder_fd, name.constData(), flags | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return -1;
     struct stat info {};
-    int error = ::fstat(fd, &info) != 0 ? errno : S_ISREG(info.st_mode) ? 0 : EINVAL;
+    int error = ::fstat(fd, &info) != 0 ? errno : !S_ISREG(info.st_mode) ? EINVAL : judge ? judge(info) : 0;
     if (!error && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
         error = errno;
     if (!error)
@@ -25,7 +25,7 @@ int Open_Regular_At(int folder_fd, const QByteArray& name, int flags)
 
 bool Open_Regular_File(QFile& file)
 {
-    const int fd = Open_Regular_At(AT_FDCWD, QFile::encodeName(file.fileName()));
+    const int fd = Open_Regular_At(AT_FDCWD, QFile::encodeName(file.fileName()), O_RDONLY);
     if (fd < 0) {
         // Opened again only so that the file tells why, as its own open
         // tells it (a file that may not be read, one in use); never so
